@@ -1,0 +1,27 @@
+// The one seam through which the main window and the dialogs open modal
+// dialogs and message boxes. The program uses the real thing; tests install
+// a scripted one that answers without a modal loop.
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+namespace zid {
+
+class Interaction {
+public:
+    virtual ~Interaction() = default;
+    virtual void message(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Runs a modal dialog and returns its result code.
+    virtual int exec(QDialog& dialog) = 0;
+};
+
+// The interaction in force; the real message boxes and exec() by default.
+Interaction& UI();
+// Installs another interaction (tests); nullptr restores the real one.
+void SetInteraction(Interaction* interaction);
+
+} // namespace zid

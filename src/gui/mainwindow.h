@@ -1,0 +1,58 @@
+// frmZIDodezMain: the program's one top-level window. Its client area is the
+// schematic of the system with a column of six buttons at the right. It keeps
+// no picture: every paint draws the model anew.
+#pragma once
+
+#include "app/editor.h"
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace zid {
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Runs start-up against the program folder; the window is not shown yet.
+    explicit MainWindow(const QString& programFolder, QWidget* parent = nullptr);
+
+    Editor& editor() { return editor_; }
+    const Editor& editor() const { return editor_; }
+
+    // Messages that start-up had for the user (an unreadable Settings.txt).
+    const QStringList& startupMessages() const { return startupMessages_; }
+
+    void updateCaption();        // "ZIDodez   (" + SystemName + ")"
+    void updateSaveButton();     // enabled while a system exists
+    void layoutMainWindow();     // places the buttons from the client size
+    void paintMainWindow();      // requests a full redraw
+
+public slots:
+    void onAbout();
+    void onSetup();
+    void onLoad();
+    void onSave();
+    void onNew();
+    void onExit();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPushButton* addButton(const char* objectName, const QString& caption);
+
+    Editor editor_;
+    QStringList startupMessages_;
+    QPushButton* cmdAbout_ = nullptr;
+    QPushButton* cmdSetup_ = nullptr;
+    QPushButton* cmdLoadSystemFile_ = nullptr;
+    QPushButton* cmdSave_ = nullptr;
+    QPushButton* cmdNew_ = nullptr;
+    QPushButton* cmdExit_ = nullptr;
+    bool shutDown_ = false;
+};
+
+} // namespace zid

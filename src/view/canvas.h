@@ -1,0 +1,46 @@
+// The small drawing interface every picture of the program draws through:
+// lines, boxes and circles in pixel coordinates (origin top left, y down).
+// The GUI paints it with QPainter; tests record the primitives.
+#pragma once
+
+#include "model/model.h"
+
+#include <cmath>
+#include <string>
+
+namespace zid {
+
+enum class LineStyle { Solid, Dash, Dot };
+
+struct Pen {
+    Rgb colour;
+    int width = 1; // 1 to 3 pixels
+    LineStyle style = LineStyle::Solid;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual void line(int x1, int y1, int x2, int y2, const Pen& pen) = 0;
+    // A box from (x1, y1) to (x2, y2) inclusive, outlined and optionally filled.
+    virtual void box(int x1, int y1, int x2, int y2, const Pen& outline, const Rgb* fill) = 0;
+    virtual void circle(int cx, int cy, int radius, const Pen& outline, const Rgb* fill) = 0;
+    // Text with its top left corner at (x, y); pointSize as the dialogs give it.
+    virtual void text(int x, int y, const std::string& s, Rgb colour, double pointSize) = 0;
+};
+
+// Whole pixels: nearest integer, halves to the even neighbour.
+inline int R(double v) {
+    if (!std::isfinite(v))
+        return 0;
+    double r = std::nearbyint(v);
+    if (r > 1e9)
+        return 1000000000;
+    if (r < -1e9)
+        return -1000000000;
+    return static_cast<int>(r);
+}
+
+} // namespace zid
