@@ -6,9 +6,13 @@
 
 namespace zid {
 
-std::string Editor::folder(const std::string& name) const { return JoinPath(ProgramFolder, name); }
+std::string Editor::folder(const std::string& name) const {
+    return JoinPath(ProgramFolder, name);
+}
 
-std::string Editor::preferencesPath() const { return folder(PreferencesFileName); }
+std::string Editor::preferencesPath() const {
+    return folder(PreferencesFileName);
+}
 
 std::vector<std::string> StartUp(Editor& editor, const std::string& programFolder,
                                  Rgb windowBackground) {
@@ -52,6 +56,8 @@ std::string StartupCaption(const std::string& systemName) {
     return "ZIDodez_VB_07   (" + systemName + ")";
 }
 
-std::string Caption(const std::string& systemName) { return "ZIDodez   (" + systemName + ")"; }
+std::string Caption(const std::string& systemName) {
+    return "ZIDodez   (" + systemName + ")";
+}
 
 } // namespace zid

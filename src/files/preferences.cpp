@@ -39,9 +39,9 @@ PreferencesResult ParsePreferences(const std::string& text, const std::string& p
         return r;
     };
     if (lines.size() < 4)
-        return fail(static_cast<int>(lines.size()) + 1,
-                    "the file has " + std::to_string(lines.size()) +
-                        " lines where four are needed.");
+        return fail(static_cast<int>(lines.size()) + 1, "the file has " +
+                                                            std::to_string(lines.size()) +
+                                                            " lines where four are needed.");
     Preferences p;
     std::string v;
     if (!ValueText(lines[1], v))

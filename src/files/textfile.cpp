@@ -59,8 +59,8 @@ bool WriteTextAtomically(const std::string& path, const std::string& text, std::
     fs::path folder = target.parent_path();
     std::error_code ec;
     if (!folder.empty() && !fs::is_directory(folder, ec)) {
-        error = "Cannot write \"" + path + "\": the folder \"" + folder.string() +
-                "\" does not exist.";
+        error =
+            "Cannot write \"" + path + "\": the folder \"" + folder.string() + "\" does not exist.";
         return false;
     }
     std::random_device rd;
@@ -84,8 +84,8 @@ bool WriteTextAtomically(const std::string& path, const std::string& text, std::
     }
     fs::rename(temp, target, ec);
     if (ec) {
-        fs::remove(temp, ec);
         error = "Cannot replace \"" + path + "\": " + ec.message() + ".";
+        fs::remove(temp, ec);
         return false;
     }
     return true;

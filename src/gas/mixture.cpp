@@ -27,8 +27,7 @@ double Phi(double ratio, double massRatioUnderRoot, double Mi, double Mj) {
 
 MixtureStatus Evaluate(const Gap& gap, const GasTable& table, double T, Evaluation& out) {
     const auto& x = gap.MoleFraction;
-    double M[GasCount + 1], mu[GasCount + 1], k[GasCount + 1], kt[GasCount + 1],
-        ki[GasCount + 1];
+    double M[GasCount + 1], mu[GasCount + 1], k[GasCount + 1], kt[GasCount + 1], ki[GasCount + 1];
     bool anyGas = false;
     for (int i = 1; i <= GasCount; ++i) {
         const GasProps& g = table.Gas[i];
@@ -146,7 +145,9 @@ std::string MixtureStatusText(MixtureStatus status) {
     return "";
 }
 
-double MixtureDensity(double mixMhat, double T) { return 101.325 * mixMhat / (GasConstant * T); }
+double MixtureDensity(double mixMhat, double T) {
+    return 101.325 * mixMhat / (GasConstant * T);
+}
 
 MixtureStatus EvaluateMixtureAt(Gap& gap, const GasTable& table, double T) {
     if (IsEvacuated(gap.GapType)) {

@@ -8,7 +8,7 @@ namespace zid {
 namespace {
 
 class QtInteraction : public Interaction {
-public:
+  public:
     void message(QWidget* parent, const QString& title, const QString& text) override {
         QMessageBox::information(parent, title, text, QMessageBox::Ok);
     }
@@ -24,7 +24,9 @@ Interaction* current = &realInteraction;
 
 } // namespace
 
-Interaction& UI() { return *current; }
+Interaction& UI() {
+    return *current;
+}
 
 void SetInteraction(Interaction* interaction) {
     current = interaction ? interaction : &realInteraction;

@@ -11,7 +11,7 @@ class QWidget;
 namespace zid {
 
 class Interaction {
-public:
+  public:
     virtual ~Interaction() = default;
     virtual void message(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;

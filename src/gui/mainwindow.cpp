@@ -49,7 +49,9 @@ void MainWindow::updateCaption() {
     setWindowTitle(QString::fromStdString(Caption(editor_.System.SystemName)));
 }
 
-void MainWindow::updateSaveButton() { cmdSave_->setEnabled(editor_.System.LayerCount > 0); }
+void MainWindow::updateSaveButton() {
+    cmdSave_->setEnabled(editor_.System.LayerCount > 0);
+}
 
 void MainWindow::layoutMainWindow() {
     const int sw = width(), sh = height();
@@ -64,7 +66,9 @@ void MainWindow::layoutMainWindow() {
     cmdAbout_->setGeometry(left, top, bw, R(h));
 }
 
-void MainWindow::paintMainWindow() { update(); }
+void MainWindow::paintMainWindow() {
+    update();
+}
 
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -82,13 +86,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         shutDown_ = true;
         const std::string error = ShutDown(editor_);
         if (!error.empty())
-            UI().message(this, "ZIDodez", QString::fromStdString(
-                                              error + " Your preferences were not saved."));
+            UI().message(this, "ZIDodez",
+                         QString::fromStdString(error + " Your preferences were not saved."));
     }
     event->accept();
 }
 
-void MainWindow::onExit() { close(); }
+void MainWindow::onExit() {
+    close();
+}
 
 void MainWindow::onAbout() {}
 void MainWindow::onSetup() {}

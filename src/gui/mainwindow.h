@@ -13,7 +13,7 @@ namespace zid {
 
 class MainWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Runs start-up against the program folder; the window is not shown yet.
     explicit MainWindow(const QString& programFolder, QWidget* parent = nullptr);
 
@@ -23,12 +23,12 @@ public:
     // Messages that start-up had for the user (an unreadable Settings.txt).
     const QStringList& startupMessages() const { return startupMessages_; }
 
-    void updateCaption();        // "ZIDodez   (" + SystemName + ")"
-    void updateSaveButton();     // enabled while a system exists
-    void layoutMainWindow();     // places the buttons from the client size
-    void paintMainWindow();      // requests a full redraw
+    void updateCaption();    // "ZIDodez   (" + SystemName + ")"
+    void updateSaveButton(); // enabled while a system exists
+    void layoutMainWindow(); // places the buttons from the client size
+    void paintMainWindow();  // requests a full redraw
 
-public slots:
+  public slots:
     void onAbout();
     void onSetup();
     void onLoad();
@@ -36,12 +36,12 @@ public slots:
     void onNew();
     void onExit();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     QPushButton* addButton(const char* objectName, const QString& caption);
 
     Editor editor_;

@@ -9,14 +9,16 @@ class QPainter;
 
 namespace zid {
 
-inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+inline QColor ToQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 inline Rgb ToRgb(const QColor& c) {
     return Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                static_cast<std::uint8_t>(c.blue())};
 }
 
 class QPainterCanvas : public Canvas {
-public:
+  public:
     QPainterCanvas(QPainter& painter, int width, int height);
     int width() const override { return w_; }
     int height() const override { return h_; }
@@ -25,7 +27,7 @@ public:
     void circle(int cx, int cy, int radius, const Pen& outline, const Rgb* fill) override;
     void text(int x, int y, const std::string& s, Rgb colour, double pointSize) override;
 
-private:
+  private:
     void setPen(const Pen& pen);
     QPainter& p_;
     int w_, h_;

@@ -13,7 +13,11 @@ void SetDefaultLayer(Layer& layer);
 // Writes 12.7 mm of air; the mixture values stay as they were.
 void SetDefaultGap(Gap& gap);
 
-inline void SetDefaultLayer(LayerSystem& sys, int i) { SetDefaultLayer(sys.Layers[i]); }
-inline void SetDefaultGap(LayerSystem& sys, int i) { SetDefaultGap(sys.Gaps[i]); }
+inline void SetDefaultLayer(LayerSystem& sys, int i) {
+    SetDefaultLayer(sys.Layers[i]);
+}
+inline void SetDefaultGap(LayerSystem& sys, int i) {
+    SetDefaultGap(sys.Gaps[i]);
+}
 
 } // namespace zid

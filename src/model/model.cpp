@@ -47,7 +47,9 @@ GapKind GapKindOf(const std::string& gapType) {
     return GapKind::Unknown;
 }
 
-bool IsEvacuated(const std::string& gapType) { return GapKindOf(gapType) == GapKind::Evacuated; }
+bool IsEvacuated(const std::string& gapType) {
+    return GapKindOf(gapType) == GapKind::Evacuated;
+}
 
 double LayerWidth(const Layer& layer) {
     switch (LayerKindOf(layer.Type)) {

@@ -78,10 +78,10 @@ struct Gap {
 
 // Pure-gas coefficients; see gas/gastable.h.
 struct GasProps {
-    double Mhat = 0;           // g/gmole
-    double Ak = 0, Bk = 0;     // W/m.K, W/m.K^2
+    double Mhat = 0;             // g/gmole
+    double Ak = 0, Bk = 0;       // W/m.K, W/m.K^2
     double AVisc = 0, BVisc = 0; // g/m.s, g/m.s.K
-    double ACp = 0, BCp = 0;   // J/gmole.K, J/gmole.K^2
+    double ACp = 0, BCp = 0;     // J/gmole.K, J/gmole.K^2
     friend bool operator==(const GasProps&, const GasProps&) = default;
 };
 

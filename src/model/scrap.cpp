@@ -4,29 +4,32 @@
 
 namespace zid {
 
-#define ZID_FIELD(f) LayerField{#f, &ScrapLayer::f, &Layer::f}
+#define ZID_FIELD(f)                                                                               \
+    LayerField {                                                                                   \
+#f, &ScrapLayer::f, &Layer::f                                                              \
+    }
 
 const std::vector<LayerField>& FieldsOfKind(LayerKind kind) {
     static const std::vector<LayerField> none;
     static const std::vector<LayerField> glz{
-        ZID_FIELD(TauSol),  ZID_FIELD(RhofSol), ZID_FIELD(RhobSol),   ZID_FIELD(TauVis),
-        ZID_FIELD(RhofVis), ZID_FIELD(RhobVis), ZID_FIELD(TauLW),     ZID_FIELD(EmisfLW),
+        ZID_FIELD(TauSol),  ZID_FIELD(RhofSol),   ZID_FIELD(RhobSol),     ZID_FIELD(TauVis),
+        ZID_FIELD(RhofVis), ZID_FIELD(RhobVis),   ZID_FIELD(TauLW),       ZID_FIELD(EmisfLW),
         ZID_FIELD(EmisbLW), ZID_FIELD(Thickness), ZID_FIELD(Conductivity)};
     static const std::vector<LayerField> vbd{
-        ZID_FIELD(TauSolSlat), ZID_FIELD(RhoSlatUp), ZID_FIELD(RhoSlatDn), ZID_FIELD(SlatWidth),
+        ZID_FIELD(TauSolSlat),  ZID_FIELD(RhoSlatUp), ZID_FIELD(RhoSlatDn),  ZID_FIELD(SlatWidth),
         ZID_FIELD(SlatSpacing), ZID_FIELD(SlatCrown), ZID_FIELD(SlatWoverR), ZID_FIELD(TauSlatLW),
-        ZID_FIELD(EpsSlatUp),  ZID_FIELD(EpsSlatDn), ZID_FIELD(Slatt),     ZID_FIELD(Slatk)};
-    static const std::vector<LayerField> drp{ZID_FIELD(TauSolBBfab), ZID_FIELD(TauSolBTffab),
+        ZID_FIELD(EpsSlatUp),   ZID_FIELD(EpsSlatDn), ZID_FIELD(Slatt),      ZID_FIELD(Slatk)};
+    static const std::vector<LayerField> drp{ZID_FIELD(TauSolBBfab),  ZID_FIELD(TauSolBTffab),
                                              ZID_FIELD(TauSolBTbfab), ZID_FIELD(RhoSffab),
                                              ZID_FIELD(RhoSbfab),     ZID_FIELD(Drapet)};
-    static const std::vector<LayerField> rld{
-        ZID_FIELD(TauSolBBroll), ZID_FIELD(TauSolBTfroll), ZID_FIELD(TauSolBTbroll),
-        ZID_FIELD(RhoSfroll),    ZID_FIELD(RhoSbroll),     ZID_FIELD(Rollt),
-        ZID_FIELD(RollDiameter)};
-    static const std::vector<LayerField> bug{
-        ZID_FIELD(TauSolBBbug), ZID_FIELD(TauSolBTfbug), ZID_FIELD(TauSolBTbbug),
-        ZID_FIELD(RhoSfbug),    ZID_FIELD(RhoSbbug),     ZID_FIELD(Wired),
-        ZID_FIELD(Pitch),       ZID_FIELD(WireEmissivity)};
+    static const std::vector<LayerField> rld{ZID_FIELD(TauSolBBroll),  ZID_FIELD(TauSolBTfroll),
+                                             ZID_FIELD(TauSolBTbroll), ZID_FIELD(RhoSfroll),
+                                             ZID_FIELD(RhoSbroll),     ZID_FIELD(Rollt),
+                                             ZID_FIELD(RollDiameter)};
+    static const std::vector<LayerField> bug{ZID_FIELD(TauSolBBbug),  ZID_FIELD(TauSolBTfbug),
+                                             ZID_FIELD(TauSolBTbbug), ZID_FIELD(RhoSfbug),
+                                             ZID_FIELD(RhoSbbug),     ZID_FIELD(Wired),
+                                             ZID_FIELD(Pitch),        ZID_FIELD(WireEmissivity)};
     switch (kind) {
     case LayerKind::Glazing:
         return glz;

@@ -7,8 +7,8 @@
 #include "model/model.h"
 
 #include <array>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace zid {
 

@@ -19,7 +19,7 @@ struct Pen {
 };
 
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
     virtual int width() const = 0;
     virtual int height() const = 0;
