@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
     }
 
     zid::MainWindow window(programFolder);
+    // Fill the screen even where no window manager honours the maximised state.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window.resize(screen->availableGeometry().size());
     window.showMaximized();
     for (const QString& m : window.startupMessages())
         zid::UI().message(&window, "ZIDodez", m);
