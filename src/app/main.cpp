@@ -1,23 +1,31 @@
 // Starts the editor: finds the program folder, checks for a display, runs
 // start-up and shows the maximised main window.
+#include "app/core_programfolder.h"
 #include "gui/interaction.h"
 #include "gui/mainwindow.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+
+#ifndef ZIDODEZ_INSTALLED_SAMPLES
+#define ZIDODEZ_INSTALLED_SAMPLES ""
+#endif
 
 namespace {
 
 void PrintUsage() {
-    std::printf("Usage: zidodez [--folder DIR]\n"
-                "  --folder DIR  use DIR as the program folder (data folders and Settings.txt)\n"
-                "                instead of the folder that holds the program\n");
+    std::printf("Usage: zidodez [--folder DIR] [--print-folder]\n"
+                "  --folder DIR    use DIR as the program folder (data folders and Settings.txt)\n"
+                "                  instead of the folder that holds the program\n"
+                "  --print-folder  print the folder the editor keeps its data in, creating it\n"
+                "                  with the sample files if needed, and exit\n"
+                "An installed editor keeps its data in $XDG_DATA_HOME/ZIDodez\n"
+                "(~/.local/share/ZIDodez when XDG_DATA_HOME is not set).\n");
 }
 
 bool HaveDisplay() {
@@ -33,6 +41,7 @@ bool HaveDisplay() {
 
 int main(int argc, char** argv) {
     std::string folder;
+    bool printFolder = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             PrintUsage();
@@ -46,7 +55,39 @@ int main(int argc, char** argv) {
             folder = argv[++i];
         } else if (std::strncmp(argv[i], "--folder=", 9) == 0) {
             folder = argv[i] + 9;
+        } else if (std::strcmp(argv[i], "--print-folder") == 0) {
+            printFolder = true;
         }
+    }
+
+    std::string requested;
+    if (!folder.empty()) {
+        std::error_code ec;
+        requested = std::filesystem::absolute(folder, ec).lexically_normal().string();
+        if (ec || !std::filesystem::is_directory(requested, ec)) {
+            std::fprintf(stderr, "zidodez: the program folder \"%s\" does not exist\n",
+                         folder.c_str());
+            return 1;
+        }
+    }
+    const zid::FolderChoice choice = zid::ChooseProgramFolder(zid::GatherFolderFacts(
+        requested, zid::ExecutableFolder(argv[0]), ZIDODEZ_INSTALLED_SAMPLES));
+    if (!choice.error.empty()) {
+        std::fprintf(stderr, "zidodez: %s\n", choice.error.c_str());
+        return 1;
+    }
+    const std::string& programFolder = choice.folder;
+    if (choice.perUser) {
+        const zid::PrepareResult prepared =
+            zid::PrepareProgramFolder(programFolder, choice.samplesFrom);
+        for (const std::string& m : prepared.messages)
+            std::fprintf(stderr, "zidodez: %s\n", m.c_str());
+        if (!prepared.ok)
+            return 1;
+    }
+    if (printFolder) {
+        std::printf("%s\n", programFolder.c_str());
+        return 0;
     }
     if (!HaveDisplay()) {
         std::fprintf(stderr, "zidodez: no display found; run it under xvfb-run or with "
@@ -55,15 +96,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    QString programFolder = folder.empty() ? QCoreApplication::applicationDirPath()
-                                           : QDir(QString::fromLocal8Bit(folder)).absolutePath();
-    if (!QFileInfo(programFolder).isDir()) {
-        std::fprintf(stderr, "zidodez: the program folder \"%s\" does not exist\n",
-                     programFolder.toLocal8Bit().constData());
-        return 1;
-    }
-
-    zid::MainWindow window(programFolder);
+    zid::MainWindow window(QString::fromLocal8Bit(programFolder.c_str()));
     // Fill the screen even where no window manager honours the maximised state.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window.resize(screen->availableGeometry().size());

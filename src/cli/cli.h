@@ -1,0 +1,63 @@
+// zidodez-cli: the editor's readers, writers, gas physics and drawing from
+// the command line. Each command is a function of its arguments that returns
+// the exit status: 0 on success, 1 on bad input, 2 on a usage error.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zid::cli {
+
+inline constexpr int Success = 0;
+inline constexpr int BadInput = 1;
+inline constexpr int UsageError = 2;
+
+// Prints "zidodez-cli: message" to standard error and returns status.
+int Fail(int status, const std::string& message);
+// A usage error of a command: the message and where to find help.
+int Usage(const std::string& command, const std::string& message);
+
+// A number with 17 significant digits and "." whatever the locale.
+std::string Number17(double value);
+
+// The arguments of one command: options that take a value (--name VALUE or
+// --name=VALUE), flags, and the rest in order.
+struct Arguments {
+    std::map<std::string, std::string> values;
+    std::vector<std::string> flags;
+    std::vector<std::string> positional;
+    bool help = false;
+    std::string error; // a usage error
+    bool has(const std::string& flag) const;
+};
+
+Arguments ParseArguments(const std::vector<std::string>& args,
+                         const std::vector<std::string>& valueOptions,
+                         const std::vector<std::string>& flagOptions);
+
+struct Command {
+    const char* name;
+    const char* summary;
+    const char* help;
+    int (*run)(const std::vector<std::string>& args);
+};
+
+int RunMix(const std::vector<std::string>& args);
+int RunCheck(const std::vector<std::string>& args);
+int RunConvert(const std::vector<std::string>& args);
+int RunRender(const std::vector<std::string>& args);
+int RunList(const std::vector<std::string>& args);
+int RunShow(const std::vector<std::string>& args);
+
+extern const char* const MixHelp;
+extern const char* const CheckHelp;
+extern const char* const ConvertHelp;
+extern const char* const RenderHelp;
+extern const char* const ListHelp;
+extern const char* const ShowHelp;
+
+// Prints the help text of a command to standard output.
+void PrintHelp(const char* text);
+
+} // namespace zid::cli

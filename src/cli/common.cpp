@@ -1,0 +1,82 @@
+#include "cli/cli.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace zid::cli {
+
+int Fail(int status, const std::string& message) {
+    std::fprintf(stderr, "zidodez-cli: %s\n", message.c_str());
+    return status;
+}
+
+int Usage(const std::string& command, const std::string& message) {
+    return Fail(UsageError, command + ": " + message + " (see zidodez-cli " + command + " --help)");
+}
+
+std::string Number17(double value) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
+    return std::string(buf, res.ptr);
+}
+
+bool Arguments::has(const std::string& flag) const {
+    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
+
+Arguments ParseArguments(const std::vector<std::string>& args,
+                         const std::vector<std::string>& valueOptions,
+                         const std::vector<std::string>& flagOptions) {
+    Arguments a;
+    auto isValueOption = [&](const std::string& name) {
+        return std::find(valueOptions.begin(), valueOptions.end(), name) != valueOptions.end();
+    };
+    bool onlyPositional = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (onlyPositional || arg.size() < 2 || arg[0] != '-') {
+            a.positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            onlyPositional = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            a.help = true;
+            continue;
+        }
+        const auto eq = arg.find('=');
+        const std::string name = arg.substr(0, eq);
+        if (isValueOption(name)) {
+            std::string value;
+            if (eq != std::string::npos) {
+                value = arg.substr(eq + 1);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                a.error = name + " needs a value";
+                return a;
+            }
+            if (a.values.count(name)) {
+                a.error = name + " is given twice";
+                return a;
+            }
+            a.values[name] = value;
+        } else if (eq == std::string::npos &&
+                   std::find(flagOptions.begin(), flagOptions.end(), name) != flagOptions.end()) {
+            a.flags.push_back(name);
+        } else {
+            a.error = "unknown option " + arg;
+            return a;
+        }
+    }
+    return a;
+}
+
+void PrintHelp(const char* text) {
+    std::fputs(text, stdout);
+}
+
+} // namespace zid::cli

@@ -1,0 +1,58 @@
+// zidodez-cli: checks, converts, summarises and draws system files, lists
+// libraries and computes gas mixtures without the editor's window.
+#include "cli/cli.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zid::cli;
+
+const Command Commands[] = {
+    {"mix", "compute the properties of a gas mixture", MixHelp, RunMix},
+};
+
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out, "Usage: zidodez-cli COMMAND [ARGUMENTS...]\n"
+                      "       zidodez-cli COMMAND --help\n\n"
+                      "The command-line companion of the ZIDodez glazing system editor.\n\n"
+                      "Commands:\n");
+    for (const Command& c : Commands)
+        std::fprintf(out, "  %-8s %s\n", c.name, c.summary);
+    std::fprintf(out, "\nExit status: 0 on success, 1 on bad input, 2 on a usage error.\n"
+                      "Numbers are written with \".\" as the decimal point whatever the "
+                      "locale.\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        PrintUsage(stderr);
+        return UsageError;
+    }
+    const std::string name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        if (name == "help" && argc > 2) {
+            for (const Command& c : Commands)
+                if (argv[2] == std::string(c.name)) {
+                    PrintHelp(c.help);
+                    return Success;
+                }
+            return Fail(UsageError,
+                        std::string("no command \"") + argv[2] + "\" (see zidodez-cli --help)");
+        }
+        PrintUsage(stdout);
+        return Success;
+    }
+    for (const Command& c : Commands) {
+        if (name == c.name) {
+            std::vector<std::string> args(argv + 2, argv + argc);
+            return c.run(args);
+        }
+    }
+    return Fail(UsageError, "no command \"" + name + "\" (see zidodez-cli --help)");
+}

@@ -1,0 +1,105 @@
+#include "files/gasfile.h"
+
+#include "files/textfile.h"
+#include "gas/mixture.h"
+#include "model/numtext.h"
+
+namespace zid {
+
+namespace {
+
+std::string Field(const std::string& line) {
+    return std::string(Trim(std::string_view(line).substr(0, GasFileColumns)));
+}
+
+} // namespace
+
+GasFileResult ParseGasFile(const std::string& text, const std::string& path) {
+    GasFileResult r;
+    auto fail = [&](int line, const std::string& what) {
+        r.ok = false;
+        r.name.clear();
+        r.gas = GasProps{};
+        r.error = "\"" + path + "\", line " + std::to_string(line) + ": " + what;
+        return r;
+    };
+    const auto lines = SplitLines(text);
+    if (lines.size() < GasFileLines) {
+        fail(static_cast<int>(lines.size()) + 1,
+             "the file has " + std::to_string(lines.size()) +
+                 " lines where a gas file needs eight (name, molecular mass and three pairs "
+                 "of coefficients).");
+        r.tooFewLines = true;
+        return r;
+    }
+    const std::string name = Field(lines[0]);
+    if (name.empty())
+        return fail(1, "the gas has no name in columns 1 to 15.");
+
+    static const char* const What[] = {"molecular mass", "specific heat a", "specific heat b",
+                                       "conductivity a", "conductivity b",  "viscosity a",
+                                       "viscosity b"};
+    double v[7];
+    for (int k = 0; k < 7; ++k) {
+        const std::string field = Field(lines[k + 1]);
+        auto number = ParseNumber(field);
+        if (!number)
+            return fail(k + 2, "the " + std::string(What[k]) + " \"" + field +
+                                   "\" in columns 1 to 15 is not a number.");
+        v[k] = *number;
+    }
+    GasProps g;
+    g.Mhat = v[0];
+    g.ACp = v[1];
+    g.BCp = v[2];
+    g.Ak = v[3];
+    g.Bk = v[4];
+    g.AVisc = v[5];
+    g.BVisc = v[6];
+
+    if (!(g.Mhat > 0))
+        return fail(2, "the molecular mass must be greater than 0.");
+    for (double T : {FitT1, FitT2}) {
+        if (!(g.AVisc + g.BVisc * T > 0))
+            return fail(7, "the viscosity a + b*T must be greater than 0 from -20 C to +20 C "
+                           "(it is " +
+                               GeneralNumber(g.AVisc + g.BVisc * T) + " g/m.s at " +
+                               GeneralNumber(T) + " K).");
+    }
+    // The calculation must give finite values for the pure gas.
+    GasTable table;
+    InitGasTable(table);
+    table.Gas[6] = g;
+    Gap pure;
+    pure.GapType = "norm";
+    pure.MoleFraction[6] = 1;
+    MixtureStatus st = ComputeGapMixture(pure, table);
+    if (st != MixtureStatus::Ok)
+        return fail(2,
+                    "the gas's values give no usable mixture properties: " + MixtureStatusText(st));
+
+    r.ok = true;
+    r.name = name;
+    r.gas = g;
+    return r;
+}
+
+GasFileResult ReadGasFile(const std::string& path) {
+    std::string error;
+    auto text = ReadWholeFile(path, error);
+    if (!text) {
+        GasFileResult r;
+        r.error = error;
+        return r;
+    }
+    return ParseGasFile(*text, path);
+}
+
+void UseGasFile(LayerSystem& sys, const GasFileResult& gas) {
+    if (!gas.ok)
+        return;
+    sys.Gases.Gas[6] = gas.gas;
+    sys.UDGasName = gas.name;
+}
+
+} // namespace zid
