@@ -1,0 +1,59 @@
+// The command line as a user meets it: help, usage errors, exit statuses.
+#include "cli/run.h"
+
+#include <gtest/gtest.h>
+
+namespace zid::test {
+namespace {
+
+const char* const Commands[] = {"mix"};
+
+TEST(Cli, HelpNamesEveryCommandAndEachCommandExplainsItself) {
+    CliRun r = RunCli({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.err.empty());
+    for (const char* command : Commands) {
+        EXPECT_NE(r.out.find(std::string("  ") + command + " "), std::string::npos) << command;
+        CliRun h = RunCli({command, "--help"});
+        EXPECT_EQ(h.status, 0) << command;
+        EXPECT_EQ(h.out.rfind(std::string("Usage: zidodez-cli ") + command, 0), 0u) << h.out;
+        EXPECT_NE(h.out.find("Example"), std::string::npos) << command;
+    }
+}
+
+struct UsageCase {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class CliUsage : public ::testing::TestWithParam<UsageCase> {};
+
+// Usage errors: exit status 2, one line on standard error, nothing on
+// standard output.
+TEST_P(CliUsage, IsOneLineOnStandardErrorAndStatusTwo) {
+    CliRun r = RunCli(GetParam().args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    ASSERT_EQ(Lines(r.err).size(), 1u) << r.err;
+    EXPECT_EQ(r.err.rfind("zidodez-cli: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliUsage,
+    ::testing::Values(UsageCase{{"frobnicate"}, "no command \"frobnicate\""},
+                      UsageCase{{"mix", "--bogus", "air=1"}, "unknown option --bogus"},
+                      UsageCase{{"mix", "air"}, "\"air\" is not GAS=FRACTION"},
+                      UsageCase{{"mix"}, "give the gases as GAS=FRACTION"},
+                      UsageCase{{"mix", "air=1", "--at"}, "--at needs a value"},
+                      UsageCase{{"mix", "--at", "0", "--at", "1", "air=1"},
+                                "--at is given twice"}));
+
+TEST(Cli, NoCommandAtAllShowsTheUsageAndStatusTwo) {
+    CliRun r = RunCli({});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("Usage: zidodez-cli COMMAND"), std::string::npos);
+}
+
+} // namespace
+} // namespace zid::test
