@@ -53,26 +53,42 @@ void MainWindow::updateSaveButton() {
     cmdSave_->setEnabled(editor_.System.LayerCount > 0);
 }
 
+SchemeColours MainWindow::schemeColours() const {
+    SchemeColours c;
+    c.WindowBackground = ToRgb(palette().color(QPalette::Window));
+    c.ActiveBorder = ToRgb(palette().color(QPalette::Mid));
+    return c;
+}
+
 void MainWindow::layoutMainWindow() {
-    const int sw = width(), sh = height();
-    const int side = 8, bottom = 12, top = 8;
-    const int bw = R(0.08 * sw);
-    const double h = 0.6 * bw;
-    const int left = sw - bw - side;
-    const double exitTop = sh - bottom - h;
-    QPushButton* column[] = {cmdExit_, cmdNew_, cmdSave_, cmdLoadSystemFile_, cmdSetup_};
-    for (int k = 0; k < 5; ++k)
-        column[k]->setGeometry(left, R(exitTop - k * (h - 1)), bw, R(h));
-    cmdAbout_->setGeometry(left, top, bw, R(h));
+    geometry_ = LayoutMainWindow(width(), height());
+    const std::pair<QPushButton*, MainButton> buttons[] = {
+        {cmdAbout_, MainButton::About},
+        {cmdSetup_, MainButton::Setup},
+        {cmdLoadSystemFile_, MainButton::LoadSystemFile},
+        {cmdSave_, MainButton::Save},
+        {cmdNew_, MainButton::New},
+        {cmdExit_, MainButton::Exit}};
+    for (const auto& [button, which] : buttons) {
+        const ButtonPlace& p = geometry_.button(which);
+        button->setGeometry(p.Left, R(p.Top), p.Width, R(p.Height));
+    }
 }
 
 void MainWindow::paintMainWindow() {
+    // Hit-testing uses the layer positions of the latest redraw; work them
+    // out now so that they are current before the paint event arrives.
+    if (editor_.System.LayerCount > 0)
+        ComputeLayerPositions(editor_.System, geometry_, editor_.Marks);
     update();
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
+    if (geometry_.ClientWidth != width() || geometry_.ClientHeight != height())
+        layoutMainWindow();
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
+    QPainterCanvas canvas(painter, width(), height());
+    PaintMainWindow(canvas, editor_.System, editor_.Marks, geometry_, schemeColours());
 }
 
 void MainWindow::resizeEvent(QResizeEvent*) {
@@ -100,6 +116,5 @@ void MainWindow::onAbout() {}
 void MainWindow::onSetup() {}
 void MainWindow::onLoad() {}
 void MainWindow::onSave() {}
-void MainWindow::onNew() {}
 
 } // namespace zid

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "app/editor.h"
+#include "view/layout.h"
+#include "view/schematic.h"
 
 #include <QWidget>
 
@@ -26,7 +28,12 @@ class MainWindow : public QWidget {
     void updateCaption();    // "ZIDodez   (" + SystemName + ")"
     void updateSaveButton(); // enabled while a system exists
     void layoutMainWindow(); // places the buttons from the client size
-    void paintMainWindow();  // requests a full redraw
+    void paintMainWindow();  // layer positions now, a full redraw soon
+
+    // The geometry of the latest layout.
+    const MainGeometry& geometry() const { return geometry_; }
+    // The desktop scheme's window background and active-border colours.
+    SchemeColours schemeColours() const;
 
   public slots:
     void onAbout();
@@ -45,6 +52,7 @@ class MainWindow : public QWidget {
     QPushButton* addButton(const char* objectName, const QString& caption);
 
     Editor editor_;
+    MainGeometry geometry_;
     QStringList startupMessages_;
     QPushButton* cmdAbout_ = nullptr;
     QPushButton* cmdSetup_ = nullptr;

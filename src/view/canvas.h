@@ -16,6 +16,7 @@ struct Pen {
     Rgb colour;
     int width = 1; // 1 to 3 pixels
     LineStyle style = LineStyle::Solid;
+    friend bool operator==(const Pen&, const Pen&) = default;
 };
 
 class Canvas {

@@ -1,0 +1,28 @@
+// New: a fresh system of N clear glazings with air gaps, N chosen in
+// dlgSpecifyN.
+#include "app/editor_new.h"
+#include "gui/dlgspecifyn.h"
+#include "gui/interaction.h"
+#include "gui/mainwindow.h"
+
+namespace zid {
+
+void MainWindow::onNew() {
+    LayerSystem& sys = editor_.System;
+    const int previousCount = sys.LayerCount;
+    DlgSpecifyN dialog(sys, this);
+    const int result = UI().exec(dialog);
+    if (result != QDialog::Accepted || sys.LayerCount < 1 || sys.LayerCount > MaxLayers) {
+        // Cancelled: the system, its name and the caption stay as they were.
+        sys.LayerCount = previousCount;
+        return;
+    }
+    updateCaption();
+    const MixtureStatus status = BuildNewSystem(sys);
+    updateSaveButton();
+    paintMainWindow();
+    if (status != MixtureStatus::Ok)
+        UI().message(this, "ZIDodez", QString::fromStdString(MixtureStatusText(status)));
+}
+
+} // namespace zid

@@ -1,0 +1,62 @@
+#include "view/layout.h"
+
+#include "view/canvas.h"
+
+#include <algorithm>
+
+namespace zid {
+
+MainGeometry LayoutMainWindow(int clientWidth, int clientHeight) {
+    MainGeometry g;
+    const int sw = std::max(clientWidth, 0);
+    const int sh = std::max(clientHeight, 0);
+    g.ClientWidth = sw;
+    g.ClientHeight = sh;
+
+    g.ButtonWidth = R(0.08 * sw);
+    g.ButtonColumnWidth = g.ButtonWidth + 2 * g.SideMargin;
+    const double h = 0.6 * g.ButtonWidth;
+    g.ButtonHeight = h;
+    const int left = sw - g.ButtonWidth - g.SideMargin;
+    const double exitTop = sh - g.BottomMargin - h;
+    // From the bottom up, each button overlapping the one below by a pixel.
+    const MainButton column[] = {MainButton::Exit, MainButton::New, MainButton::Save,
+                                 MainButton::LoadSystemFile, MainButton::Setup};
+    for (int k = 0; k < 5; ++k)
+        g.Buttons[static_cast<int>(column[k])] = {left, exitTop - k * (h - 1), g.ButtonWidth, h};
+    g.Buttons[static_cast<int>(MainButton::About)] = {left, double(g.TopMargin), g.ButtonWidth, h};
+
+    g.FrameLeft = g.SideMargin;
+    g.FrameTop = g.TopMargin;
+    g.FrameRight = R(sw - g.ButtonColumnWidth);
+    g.FrameBottom = R(sh - g.BottomMargin);
+    const double frameHeight = g.FrameBottom - g.FrameTop;
+    g.BandTop = R(g.FrameTop + 0.2 * frameHeight);
+    g.BandBottom = R(g.FrameTop + 0.75 * frameHeight);
+    g.CentreX = R((g.FrameRight + g.FrameLeft) / 2.0);
+    g.SunCentre = R((g.FrameTop + g.BandTop) / 2.0);
+    g.SunRadius = R((g.FrameTop + g.BandTop) / 6.0);
+    return g;
+}
+
+void ComputeLayerPositions(const LayerSystem& sys, const MainGeometry& geo,
+                           MainWindowMarks& marks) {
+    const int n = std::clamp(sys.LayerCount, 0, MaxLayers);
+    if (n == 0)
+        return;
+    double total = 0;
+    for (int j = 1; j <= n; ++j)
+        total += LayerWidth(sys.Layers[j]);
+    for (int i = 1; i <= n - 1; ++i)
+        total += sys.Gaps[i].Spacing;
+
+    marks.LayerLeftX[1] = R(geo.CentreX - total * PixelsPerMetre / 2);
+    marks.LayerRightX[1] = R(marks.LayerLeftX[1] + LayerWidth(sys.Layers[1]) * PixelsPerMetre);
+    for (int j = 2; j <= n; ++j) {
+        marks.LayerLeftX[j] =
+            R(marks.LayerRightX[j - 1] + sys.Gaps[j - 1].Spacing * PixelsPerMetre);
+        marks.LayerRightX[j] = R(marks.LayerLeftX[j] + LayerWidth(sys.Layers[j]) * PixelsPerMetre);
+    }
+}
+
+} // namespace zid
