@@ -3,6 +3,7 @@
 #include "gui/interaction.h"
 #include "gui/mainwindow.h"
 #include "model/defaults.h"
+#include "support/scripted_interaction.h"
 
 #include <QDialog>
 #include <QImage>
@@ -19,23 +20,6 @@
 using namespace zid;
 
 namespace {
-
-// Plays the user's part inside a modal dialog instead of running its loop.
-class ScriptedInteraction : public Interaction {
-  public:
-    std::function<void(QDialog&)> onExec;
-    int execs = 0;
-    QStringList messages;
-
-    void message(QWidget*, const QString&, const QString& text) override { messages << text; }
-    bool askYesNo(QWidget*, const QString&, const QString&) override { return false; }
-    int exec(QDialog& dialog) override {
-        ++execs;
-        if (onExec)
-            onExec(dialog);
-        return dialog.result();
-    }
-};
 
 // Saves a picture for a person to look at when ZIDODEZ_SCREENSHOT_DIR is set.
 void Keep(const QImage& image, const QString& name) {
@@ -79,15 +63,9 @@ class TestMainWindowNew : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder_;
-    ScriptedInteraction script_;
 
   private slots:
-    void init() {
-        script_ = ScriptedInteraction{};
-        SetInteraction(&script_);
-    }
     void cleanup() {
-        SetInteraction(nullptr);
         QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
                 std::none_of(QApplication::topLevelWidgets().begin(),
                              QApplication::topLevelWidgets().end(),
@@ -95,6 +73,7 @@ class TestMainWindowNew : public QObject {
     }
 
     void buttonsStandInTheirColumn() {
+        test::ScriptedInteraction ui;
         MainWindow w(folder_.path());
         w.resize(1000, 700);
         w.layoutMainWindow();
@@ -113,13 +92,14 @@ class TestMainWindowNew : public QObject {
     }
 
     void newWithThreeLayers() {
+        test::ScriptedInteraction ui;
         MainWindow w(folder_.path());
         w.resize(1000, 700);
         w.layoutMainWindow();
         w.editor().System.OutputFormat = 2;
-        script_.onExec = Choose(3);
+        ui.steps.push_back(Choose(3));
         w.findChild<QPushButton*>("cmdNew")->click();
-        QCOMPARE(script_.execs, 1);
+        QCOMPARE(ui.dialogs, QStringList{"dlgSpecifyN"});
         const LayerSystem& sys = w.editor().System;
         QCOMPARE(sys.LayerCount, 3);
         QCOMPARE(QString::fromStdString(sys.SystemName), QString("New 3-Layer System"));
@@ -130,7 +110,7 @@ class TestMainWindowNew : public QObject {
         QVERIFY(sys.Gaps[2].MixMhat > 28.0);
         // The layer positions are current at once: 9 + 38 + 9 + 38 + 9.
         QCOMPARE(w.editor().Marks.LayerRightX[3] - w.editor().Marks.LayerLeftX[1], 103);
-        QVERIFY(script_.messages.isEmpty());
+        QVERIFY(ui.messages.isEmpty());
 
         const QImage image = Render(w);
         Keep(image, "mainwindow-3-layers.png");
@@ -141,21 +121,22 @@ class TestMainWindowNew : public QObject {
     }
 
     void cancelKeepsThePreviousSystem() {
+        test::ScriptedInteraction ui;
         MainWindow w(folder_.path());
         w.resize(1000, 700);
         w.layoutMainWindow();
-        script_.onExec = Choose(0);
+        ui.steps.push_back(Choose(0));
         w.findChild<QPushButton*>("cmdNew")->click();
         QCOMPARE(w.editor().System.LayerCount, 0);
         QVERIFY(!w.findChild<QPushButton*>("cmdSave")->isEnabled());
         QCOMPARE(w.windowTitle(), QString("ZIDodez_VB_07   ()"));
 
-        script_.onExec = Choose(5);
+        ui.steps.push_back(Choose(5));
         w.findChild<QPushButton*>("cmdNew")->click();
         w.editor().System.Layers[2].Thickness = 0.006;
         w.editor().System.OutputFormat = 2;
         const LayerSystem before = w.editor().System;
-        script_.onExec = Choose(0);
+        ui.steps.push_back(Choose(0));
         w.findChild<QPushButton*>("cmdNew")->click();
         const LayerSystem& sys = w.editor().System;
         QCOMPARE(sys.LayerCount, 5);
@@ -167,17 +148,18 @@ class TestMainWindowNew : public QObject {
         QVERIFY(w.findChild<QPushButton*>("cmdSave")->isEnabled());
 
         // Esc, or a dialog closed any other way, is a Cancel too.
-        script_.onExec = [](QDialog& d) { d.reject(); };
+        ui.steps.push_back([](QDialog& d) { d.reject(); });
         w.findChild<QPushButton*>("cmdNew")->click();
         QCOMPARE(w.editor().System.LayerCount, 5);
-        script_.onExec = nullptr; // the dialog returns without any press
+        ui.steps.push_back([](QDialog&) {}); // the dialog returns without any press
         w.findChild<QPushButton*>("cmdNew")->click();
         QCOMPARE(w.editor().System.LayerCount, 5);
     }
 
     void dialogControls() {
+        test::ScriptedInteraction ui;
         MainWindow w(folder_.path());
-        script_.onExec = [](QDialog& d) {
+        ui.steps.push_back([](QDialog& d) {
             QCOMPARE(d.objectName(), QString("dlgSpecifyN"));
             QCOMPARE(d.windowTitle(), QString("New Multilayer System"));
             QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
@@ -227,15 +209,16 @@ class TestMainWindowNew : public QObject {
             QTest::keyClick(&d, Qt::Key_Escape);
             QVERIFY(!d.isVisible());
             QCOMPARE(d.result(), int(QDialog::Rejected));
-        };
+        });
         w.editor().System.LayerCount = 3; // as if a system existed
         w.findChild<QPushButton*>("cmdNew")->click();
-        QCOMPARE(script_.execs, 1);
+        QCOMPARE(ui.dialogs, QStringList{"dlgSpecifyN"});
         QCOMPARE(w.editor().System.LayerCount, 3);
         QCOMPARE(w.windowTitle(), QString("ZIDodez_VB_07   ()"));
     }
 
     void rendersEveryLayerKindAndGapType() {
+        test::ScriptedInteraction ui;
         MainWindow w(folder_.path());
         w.resize(1200, 800);
         w.layoutMainWindow();
@@ -278,6 +261,7 @@ class TestMainWindowNew : public QObject {
     }
 
     void rendersPathologicalSystems() {
+        test::ScriptedInteraction ui;
         MainWindow w(folder_.path());
         w.resize(640, 300);
         w.layoutMainWindow();
