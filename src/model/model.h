@@ -116,6 +116,8 @@ struct LayerSystem {
         ConfirmOnSave = p.ConfirmOnSave;
         ShowGapSymbols = p.ShowGapSymbols;
     }
+
+    friend bool operator==(const LayerSystem&, const LayerSystem&) = default;
 };
 
 constexpr Rgb LayerBlue{0, 0, 255};

@@ -1,0 +1,138 @@
+#include "files/numberforms.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace zid {
+
+namespace {
+
+// A finite value as sign, 15 significant digits and the decimal exponent of
+// the first digit: value = d.dddddddddddddd x 10^exponent. Zero has the
+// digits "000000000000000" and exponent 0.
+struct Decimal15 {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal15 ToDecimal15(double value) {
+    Decimal15 d;
+    if (value == 0.0) {
+        d.digits.assign(15, '0');
+        return d;
+    }
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
+    if (s.front() == '-') {
+        d.negative = true;
+        s.remove_prefix(1);
+    }
+    const std::size_t e = s.find('e');
+    for (std::size_t i = 0; i < e; ++i)
+        if (s[i] != '.')
+            d.digits.push_back(s[i]);
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), d.exponent);
+    return d;
+}
+
+// Adds one to the last digit of a digit string; returns true when the
+// string grew by a leading "1" (999 -> 1000).
+bool Increment(std::string& digits) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return false;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+    return true;
+}
+
+bool AllZero(const std::string& digits) {
+    return digits.find_first_not_of('0') == std::string::npos;
+}
+
+std::string NonFinite(double value) {
+    return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
+}
+
+std::string FormE(double value, int decimals) {
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    Decimal15 d = ToDecimal15(value);
+    const std::size_t keep = static_cast<std::size_t>(decimals) + 1;
+    std::string kept = d.digits.substr(0, keep);
+    int exponent = d.exponent;
+    if (d.digits[keep] >= '5' && Increment(kept)) {
+        kept.pop_back();
+        ++exponent;
+    }
+    if (AllZero(kept)) {
+        exponent = 0;
+        d.negative = false;
+    }
+    std::string out;
+    if (d.negative)
+        out += '-';
+    out += kept[0];
+    out += '.';
+    out.append(kept, 1, std::string::npos);
+    out += 'e';
+    out += exponent < 0 ? '-' : '+';
+    std::string e = std::to_string(std::abs(exponent));
+    if (e.size() < 3)
+        e.insert(0, 3 - e.size(), '0');
+    return out + e;
+}
+
+} // namespace
+
+std::string FormE3(double value) {
+    return FormE(value, 3);
+}
+
+std::string FormE4(double value) {
+    return FormE(value, 4);
+}
+
+std::string FormF(double value) {
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    // The value times 10^4, rounded to a whole number: the 15-digit integer
+    // D = digits x 10^(exponent - 14) is scaled by 10^(exponent - 10).
+    const Decimal15 d = ToDecimal15(value);
+    const int shift = d.exponent - 10;
+    std::string scaled;
+    if (shift >= 0) {
+        scaled = d.digits + std::string(static_cast<std::size_t>(shift), '0');
+    } else if (-shift <= 15) {
+        const std::size_t keep = static_cast<std::size_t>(15 + shift);
+        scaled = d.digits.substr(0, keep);
+        if (scaled.empty())
+            scaled = "0";
+        if (d.digits[keep] >= '5')
+            Increment(scaled);
+    } else {
+        scaled = "0";
+    }
+    const std::size_t first = scaled.find_first_not_of('0');
+    scaled = first == std::string::npos ? std::string("0") : scaled.substr(first);
+    if (scaled.size() < 7)
+        scaled.insert(0, 7 - scaled.size(), '0');
+    std::string out = (d.negative && !AllZero(scaled)) ? "-" : "";
+    out.append(scaled, 0, scaled.size() - 4);
+    out += '.';
+    out.append(scaled, scaled.size() - 4, 4);
+    return out;
+}
+
+std::string FormS(double value) {
+    std::string e3 = FormE3(value);
+    return e3.size() == 10 ? "+" + e3 : e3;
+}
+
+} // namespace zid

@@ -1,0 +1,533 @@
+#include "files/systemfile.h"
+
+#include "files/numberforms.h"
+#include "files/textfile.h"
+#include "gas/mixture.h"
+#include "model/defaults.h"
+#include "model/numtext.h"
+#include "model/scrap.h"
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+namespace zid {
+
+namespace {
+
+// A file's values for one layer kind, in file order: a roller blind's
+// RollDiameter is not written (the reader sets it).
+std::vector<LayerField> FileFieldsOf(LayerKind kind) {
+    std::vector<LayerField> fields = FieldsOfKind(kind);
+    if (kind == LayerKind::RollerBlind)
+        fields.resize(6);
+    return fields;
+}
+
+const char* TypeLetterField(LayerKind kind) {
+    switch (kind) {
+    case LayerKind::Glazing:
+        return " a ";
+    case LayerKind::VenetianBlind:
+        return " v ";
+    case LayerKind::Drape:
+        return " d ";
+    case LayerKind::RollerBlind:
+        return " r ";
+    case LayerKind::InsectScreen:
+        return " b ";
+    case LayerKind::Unknown:
+        break;
+    }
+    return "   ";
+}
+
+std::string Spaces(std::size_t n) {
+    return std::string(n, ' ');
+}
+
+// Cut to at most width characters, then padded with spaces to width.
+std::string Fit(std::string s, std::size_t width) {
+    s.resize(width, ' ');
+    return s;
+}
+
+std::string TrimSpaces(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return "";
+    const std::size_t last = s.find_last_not_of(' ');
+    return std::string(s.substr(first, last - first + 1));
+}
+
+// Columns a to b (1-based, inclusive) of a line, as much of them as it has.
+std::string_view Columns(const std::string& line, std::size_t a, std::size_t b) {
+    if (line.size() < a)
+        return {};
+    return std::string_view(line).substr(a - 1, b - a + 1);
+}
+
+// One value of a layer line: a space and the value in E3, 11 characters. A
+// negative value fills the field with its sign in place of the space, so the
+// columns of the values that follow stay where they belong.
+std::string LayerValueField(double v) {
+    std::string e3 = FormE3(v);
+    return e3.size() == 10 ? " " + e3 : e3;
+}
+
+std::string LayerLine(const Layer& layer, int i, const std::string& m) {
+    const LayerKind kind = LayerKindOf(layer.Type);
+    std::string number = layer.Number.substr(0, 5);
+    std::string line = Fit(layer.Name.substr(0, LayerNameLength), 14);
+    line += Spaces(5 - number.size()) + number;
+    line += TypeLetterField(kind);
+    for (const LayerField& f : FileFieldsOf(kind))
+        line += LayerValueField(layer.*f.value);
+    return line + " " + m + "<--Layer " + std::to_string(i);
+}
+
+std::string Pair(double a, double b) {
+    return FormS(a) + " " + FormS(b) + Spaces(13);
+}
+
+bool Finite(double v) {
+    return std::isfinite(v);
+}
+
+} // namespace
+
+std::string CommentMarker(int outputFormat) {
+    return outputFormat == 2 ? "#" : "";
+}
+
+std::vector<std::string> SystemFileLines(const LayerSystem& sys, int outputFormat) {
+    const std::string m = CommentMarker(outputFormat);
+    const int n = sys.LayerCount;
+    std::vector<std::string> lines;
+    lines.push_back(m + sys.SystemName);
+    lines.push_back(std::to_string(n) + Spaces(24) + m + "<-- number of layers");
+    std::string types;
+    for (int i = 1; i <= n; ++i)
+        types += sys.Layers[i].Type + " ";
+    lines.push_back(types + Spaces(17) + m + "<-- Layer types, layer 1,2 ... ");
+    for (int i = 1; i <= n; ++i)
+        lines.push_back(LayerLine(sys.Layers[i], i, m));
+    if (n > 1) {
+        std::string gapTypes;
+        for (int j = 1; j < n; ++j)
+            gapTypes += sys.Gaps[j].GapType + " ";
+        lines.push_back(gapTypes + Spaces(20) + m + "<-- Gap types, gap 1,2 ... ");
+        for (int j = 1; j < n; ++j) {
+            const Gap& g = sys.Gaps[j];
+            lines.push_back(Fit(g.GapName, 40) + FormE4(g.Spacing) + Spaces(4) + m +
+                            "<-- name (char 40) and thickness (m) of gap(" + std::to_string(j) +
+                            ")");
+            lines.push_back(FormF(g.MixMhat) + Spaces(28) + m + "<-- molecular mass (g/gmole)");
+            lines.push_back(Pair(g.MixAk, g.MixBk) + m +
+                            "<-- a and b coefficients - conductivity (W/m.K(.K))");
+            lines.push_back(Pair(g.MixAVisc, g.MixBVisc) + m +
+                            "<-- a and b coefficients - viscosity (kg/m.s(.K) or N.s/m2(.K))");
+            lines.push_back(Pair(g.MixACp, g.MixBCp) + m +
+                            "<-- a and b coefficients - specific heat (J/kg.K(.K))");
+        }
+    }
+    const GasProps& u = sys.Gases.Gas[6];
+    lines.push_back(m + "********    user-defined gas (UDG) data    *****************");
+    lines.push_back(Fit(TrimSpaces(sys.UDGasName), 25) + Spaces(11) + m +
+                    "<-- name of user-defined gas (UDG) component - if any");
+    lines.push_back(FormF(u.Mhat) + Spaces(28) + m + "<-- molecular mass of UDG (g/gmole)");
+    lines.push_back(Pair(u.Ak, u.Bk) + m +
+                    "<-- a and b coefficients - UDG conductivity (W/m.K(.K))");
+    lines.push_back(Pair(u.AVisc, u.BVisc) + m +
+                    "<-- a and b coefficients - UDG viscosity  (g/m.s(.K) or mN.s/m2(.K))");
+    lines.push_back(Pair(u.ACp, u.BCp) + m +
+                    "<-- a and b coefficients - UDG specific heat (J/gmole.K(.K))");
+    return lines;
+}
+
+std::string SystemFileText(const LayerSystem& sys, int outputFormat) {
+    std::string text;
+    for (const std::string& line : SystemFileLines(sys, outputFormat)) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string SystemWriteProblem(const LayerSystem& sys) {
+    if (sys.LayerCount < 1 || sys.LayerCount > MaxLayers)
+        return "There is no system to save.";
+    for (int i = 1; i <= sys.LayerCount; ++i) {
+        const Layer& layer = sys.Layers[i];
+        for (const LayerField& f : FileFieldsOf(LayerKindOf(layer.Type)))
+            if (!Finite(layer.*f.value))
+                return "Layer " + std::to_string(i) + " has no usable value for " + f.name + ".";
+    }
+    for (int j = 1; j < sys.LayerCount; ++j) {
+        const Gap& g = sys.Gaps[j];
+        const std::string gap = "Gap " + std::to_string(j);
+        if (!Finite(g.Spacing) || g.Spacing < 0)
+            return gap + " has no usable thickness.";
+        for (double v : {g.MixMhat, g.MixAk, g.MixBk, g.MixAVisc, g.MixBVisc, g.MixACp, g.MixBCp})
+            if (!Finite(v))
+                return gap + " has no usable gas mixture values.";
+    }
+    const GasProps& u = sys.Gases.Gas[6];
+    for (double v : {u.Mhat, u.Ak, u.Bk, u.AVisc, u.BVisc, u.ACp, u.BCp})
+        if (!Finite(v))
+            return "The user-defined gas has no usable property values.";
+    return "";
+}
+
+bool SaveSystemFile(const std::string& path, LayerSystem& sys, std::string& error) {
+    const std::string problem = SystemWriteProblem(sys);
+    if (!problem.empty()) {
+        error = "Cannot write \"" + path + "\": " + problem;
+        return false;
+    }
+    if (!WriteTextAtomically(path, SystemFileText(sys, sys.OutputFormat), error))
+        return false;
+    for (int i = 1; i <= sys.LayerCount; ++i)
+        if (sys.Layers[i].Name.size() > static_cast<std::size_t>(LayerNameLength))
+            sys.Layers[i].Name.resize(LayerNameLength);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+namespace {
+
+class Reader {
+  public:
+    Reader(const std::string& text, const std::string& fileName)
+        : lines_(SplitLines(text)), file_(fileName) {}
+
+    const std::string& error() const { return error_; }
+
+    // Line n (1-based), or nothing with an error that says what should
+    // have stood there.
+    const std::string* line(std::size_t n, const std::string& what) {
+        if (n <= lines_.size())
+            return &lines_[n - 1];
+        if (lines_.empty())
+            error_ = "\"" + file_ + "\": the file is empty.";
+        else
+            error_ = "\"" + file_ + "\", line " + std::to_string(n) +
+                     ": the file ends after line " + std::to_string(lines_.size()) + ", but " +
+                     what + " should follow.";
+        return nullptr;
+    }
+
+    bool fail(std::size_t n, const std::string& what) {
+        error_ = "\"" + file_ + "\", line " + std::to_string(n) + ": " + what;
+        return false;
+    }
+
+    // The number in columns a to b of line n. A magnitude too small for a
+    // normal double reads as 0, so that a value read and written again
+    // reads back the same.
+    bool number(std::size_t n, std::size_t a, std::size_t b, const std::string& what, double& out) {
+        const std::string& text = lines_[n - 1];
+        const std::string where = " in columns " + std::to_string(a) + " to " + std::to_string(b);
+        if (text.size() < a)
+            return fail(n, "the line ends at column " + std::to_string(text.size()) + ", before " +
+                               what + where + ".");
+        const std::string_view field = Columns(text, a, b);
+        const auto v = ParseNumber(field);
+        if (!v)
+            return fail(n, what + where + " holds no number: \"" + std::string(field) + "\".");
+        out = std::fabs(*v) < std::numeric_limits<double>::min() ? 0.0 : *v;
+        return true;
+    }
+
+    // A molecular mass in the F form, columns 1 to 8: a mass of 1000 or
+    // more, or a negative one, is written longer, and its digits run on
+    // past column 8 without a space.
+    bool massField(std::size_t n, const std::string& what, double& out) {
+        const std::string& text = lines_[n - 1];
+        std::size_t b = 8;
+        while (b < text.size() &&
+               (std::isdigit(static_cast<unsigned char>(text[b])) || text[b] == '.'))
+            ++b;
+        return number(n, 1, b, what, out);
+    }
+
+  private:
+    std::vector<std::string> lines_;
+    std::string file_;
+    std::string error_;
+};
+
+const char* GasNames[GasCount + 1] = {"", "air", "argon", "krypton", "xenon", "SF6", "other gas"};
+
+// How a gas entry looks in the file's four user-defined gas lines.
+bool WritesAlike(const GasProps& a, const GasProps& b) {
+    return FormF(a.Mhat) == FormF(b.Mhat) && FormS(a.Ak) == FormS(b.Ak) &&
+           FormS(a.Bk) == FormS(b.Bk) && FormS(a.AVisc) == FormS(b.AVisc) &&
+           FormS(a.BVisc) == FormS(b.BVisc) && FormS(a.ACp) == FormS(b.ACp) &&
+           FormS(a.BCp) == FormS(b.BCp);
+}
+
+} // namespace
+
+SystemFileResult ParseSystemFile(const std::string& text, const std::string& fileName,
+                                 const LayerSystem& current) {
+    SystemFileResult result;
+    LayerSystem& sys = result.system;
+    sys = current;
+    Reader r(text, fileName);
+    auto failed = [&] {
+        result.ok = false;
+        result.error = r.error();
+        result.system = LayerSystem{};
+        return result;
+    };
+
+    // Line 1: the name; a leading "#" marks the ESP-r dialect, and then
+    // every "#" goes.
+    const std::string* l = r.line(1, "the system name");
+    if (!l)
+        return failed();
+    sys.SystemName = *l;
+    if (!sys.SystemName.empty() && sys.SystemName.front() == '#')
+        std::erase(sys.SystemName, '#');
+
+    // Line 2: the layer count in columns 1 and 2.
+    if (!(l = r.line(2, "the number of layers")))
+        return failed();
+    {
+        const std::string_view field = Columns(*l, 1, 2);
+        const auto v = ParseNumber(field);
+        if (!v || *v != std::floor(*v)) {
+            r.fail(2, "the number of layers in columns 1 to 2 is \"" + std::string(field) +
+                          "\", not a whole number from 1 to 8.");
+            return failed();
+        }
+        if (*v < 1 || *v > MaxLayers) {
+            r.fail(2, "the file states " + GeneralNumber(*v) + " layers; a system holds 1 to 8.");
+            return failed();
+        }
+        sys.LayerCount = static_cast<int>(*v);
+    }
+    const int n = sys.LayerCount;
+
+    // Line 3: the layer types, four columns each.
+    if (!(l = r.line(3, "the layer types")))
+        return failed();
+    {
+        const std::size_t need = 4 * static_cast<std::size_t>(n - 1) + 3;
+        if (l->size() < need) {
+            r.fail(3, "the line holds " + std::to_string(l->size()) + " characters, too few for " +
+                          std::to_string(n) + " layer types (columns 1 to " + std::to_string(need) +
+                          ").");
+            return failed();
+        }
+        for (int i = 1; i <= n; ++i)
+            sys.Layers[i].Type = l->substr(4 * static_cast<std::size_t>(i - 1), 3);
+    }
+
+    // One line per layer.
+    std::size_t at = 3;
+    for (int i = 1; i <= n; ++i) {
+        ++at;
+        const std::string layer = "layer " + std::to_string(i);
+        if (!(l = r.line(at, "the line of " + layer)))
+            return failed();
+        Layer next = sys.Layers[i];
+        next.Name = TrimSpaces(Columns(*l, 1, 14));
+        next.Number = std::string(Columns(*l, 15, 19));
+        const LayerKind kind = LayerKindOf(next.Type);
+        const std::vector<LayerField> fields = FileFieldsOf(kind);
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            const std::size_t a = 23 + 11 * k;
+            if (!r.number(at, a, a + 10,
+                          "value " + std::to_string(k + 1) + " of " + layer + " (" +
+                              UpperCase(next.Type) + " " + fields[k].name + ")",
+                          next.*fields[k].value))
+                return failed();
+        }
+        if (kind == LayerKind::Glazing)
+            DeriveLongwaveReflectances(next);
+        if (kind == LayerKind::RollerBlind)
+            next.RollDiameter = 0.005;
+        sys.Layers[i] = next;
+    }
+
+    // The gaps: the types line is skipped (the types come from the
+    // descriptors), then five lines per gap.
+    std::vector<std::size_t> descriptorLine(MaxGaps + 1, 0);
+    if (n > 1) {
+        for (int j = 1; j < n; ++j)
+            SetDefaultGap(sys.Gaps[j]);
+        if (!(l = r.line(++at, "the gap types")))
+            return failed();
+        for (int j = 1; j < n; ++j) {
+            Gap& g = sys.Gaps[j];
+            const std::string gap = "gap " + std::to_string(j);
+            if (!(l = r.line(++at, "the name and thickness of " + gap)))
+                return failed();
+            descriptorLine[j] = at;
+            if (l->size() < 40) {
+                r.fail(at, "the line holds " + std::to_string(l->size()) +
+                               " characters, too few for the 40-character name of " + gap +
+                               " and its thickness.");
+                return failed();
+            }
+            g.GapName = l->substr(0, 40);
+            g.GapType = l->substr(0, 4);
+            for (int gas = 1; gas <= GasCount; ++gas) {
+                const std::size_t a = 6 + 4 * static_cast<std::size_t>(gas - 1);
+                double percent = 0;
+                if (!r.number(at, a, a + 2,
+                              "the percentage of " + std::string(GasNames[gas]) + " in " + gap,
+                              percent))
+                    return failed();
+                g.MoleFraction[gas] = percent / 100;
+            }
+            if (!r.number(at, 41, 51, "the thickness of " + gap, g.Spacing))
+                return failed();
+            if (g.Spacing < 0) {
+                r.fail(at, "the thickness of " + gap + " is negative.");
+                return failed();
+            }
+            struct Field {
+                std::size_t a, b;
+                const char* what;
+                double Gap::*value;
+            };
+            const Field rows[4][2] = {
+                {{1, 8, "the molecular mass", &Gap::MixMhat}, {0, 0, nullptr, nullptr}},
+                {{1, 11, "the conductivity coefficient a", &Gap::MixAk},
+                 {13, 23, "the conductivity coefficient b", &Gap::MixBk}},
+                {{1, 11, "the viscosity coefficient a", &Gap::MixAVisc},
+                 {13, 23, "the viscosity coefficient b", &Gap::MixBVisc}},
+                {{1, 11, "the specific heat coefficient a", &Gap::MixACp},
+                 {13, 23, "the specific heat coefficient b", &Gap::MixBCp}},
+            };
+            for (const auto& row : rows) {
+                if (!(l = r.line(++at, std::string(row[0].what) + " of " + gap)))
+                    return failed();
+                for (const Field& f : row) {
+                    if (!f.what)
+                        continue;
+                    const std::string what = std::string(f.what) + " of " + gap;
+                    if (!(f.b == 8 ? r.massField(at, what, g.*f.value)
+                                   : r.number(at, f.a, f.b, what, g.*f.value)))
+                        return failed();
+                }
+            }
+        }
+    }
+
+    // The user-defined gas: banner, name, and its table entry.
+    if (!r.line(++at, "the user-defined gas banner"))
+        return failed();
+    if (!(l = r.line(++at, "the name of the user-defined gas")))
+        return failed();
+    sys.UDGasName = TrimSpaces(Columns(*l, 1, 25));
+    GasProps fileGas;
+    {
+        struct Field {
+            std::size_t a, b;
+            const char* what;
+            double GasProps::*value;
+        };
+        const Field rows[4][2] = {
+            {{1, 8, "the molecular mass of the user-defined gas", &GasProps::Mhat},
+             {0, 0, nullptr, nullptr}},
+            {{1, 11, "the user-defined gas's conductivity coefficient a", &GasProps::Ak},
+             {13, 23, "the user-defined gas's conductivity coefficient b", &GasProps::Bk}},
+            {{1, 11, "the user-defined gas's viscosity coefficient a", &GasProps::AVisc},
+             {13, 23, "the user-defined gas's viscosity coefficient b", &GasProps::BVisc}},
+            {{1, 11, "the user-defined gas's specific heat coefficient a", &GasProps::ACp},
+             {13, 23, "the user-defined gas's specific heat coefficient b", &GasProps::BCp}},
+        };
+        for (const auto& row : rows) {
+            if (!(l = r.line(++at, row[0].what)))
+                return failed();
+            for (const Field& f : row) {
+                if (!f.what)
+                    continue;
+                if (!(f.b == 8 ? r.massField(at, f.what, fileGas.*f.value)
+                               : r.number(at, f.a, f.b, f.what, fileGas.*f.value)))
+                    return failed();
+            }
+        }
+    }
+    // The file keeps four significant digits of the gas. When the entry held
+    // now, or the start-up copy of air, is what the file shows, keep its full
+    // digits; otherwise the file's values become gas 6.
+    GasTable startUp;
+    InitGasTable(startUp);
+    const GasProps& air = startUp.Gas[6];
+    if (WritesAlike(fileGas, current.Gases.Gas[6]))
+        sys.Gases.Gas[6] = current.Gases.Gas[6];
+    else if (WritesAlike(fileGas, air))
+        sys.Gases.Gas[6] = air;
+    else
+        sys.Gases.Gas[6] = fileGas;
+
+    // The mixture values read above are replaced by those computed from the
+    // gap's type and fractions.
+    for (int j = 1; j < n; ++j) {
+        const MixtureStatus st = ComputeGapMixture(sys, j);
+        if (st != MixtureStatus::Ok) {
+            r.fail(descriptorLine[j], "the gas fill of gap " + std::to_string(j) +
+                                          " cannot be used. " + MixtureStatusText(st));
+            return failed();
+        }
+    }
+    result.ok = true;
+    return result;
+}
+
+SystemFileResult LoadSystemFile(const std::string& path, const LayerSystem& current) {
+    SystemFileResult result;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > (1u << 20)) {
+        result.error = "\"" + path + "\" is too large to be a system file.";
+        return result;
+    }
+    std::string error;
+    const auto text = ReadWholeFile(path, error);
+    if (!text) {
+        result.error = error;
+        return result;
+    }
+    return ParseSystemFile(*text, path, current);
+}
+
+bool LoadSystemFileInto(const std::string& path, LayerSystem& sys, std::string& error) {
+    SystemFileResult r = LoadSystemFile(path, sys);
+    if (!r.ok) {
+        error = r.error;
+        return false;
+    }
+    sys = std::move(r.system);
+    return true;
+}
+
+std::string SystemFileNameFor(const std::string& typed) {
+    const std::size_t dot = typed.find('.');
+    if (dot != std::string::npos)
+        return typed.substr(0, dot + 1) + "ZEL";
+    return typed + ".ZEL";
+}
+
+std::string FileNameProblem(const std::string& typed) {
+    for (unsigned char c : typed)
+        if (c < 0x20 || c == 0x7f)
+            return "A file name cannot hold control characters.";
+    if (typed.find('/') != std::string::npos || typed.find('\\') != std::string::npos)
+        return "A file name cannot hold \"/\" or \"\\\": the file always goes into the "
+               "ZELsystems folder.";
+    if (typed.find("..") != std::string::npos)
+        return "A file name cannot hold \"..\": the file always goes into the ZELsystems "
+               "folder.";
+    return "";
+}
+
+} // namespace zid

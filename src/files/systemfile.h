@@ -1,0 +1,61 @@
+// The system file (*.ZEL in the folder ZELsystems): the fixed-column text that
+// the calculation program reads as its description of a glazing/shading
+// system. Two dialects differ only in a comment marker: "ASHRAE Toolkit"
+// (OutputFormat 1, no marker) and "ESP-r" (OutputFormat 2, "#").
+#pragma once
+
+#include "model/model.h"
+
+#include <string>
+#include <vector>
+
+namespace zid {
+
+inline constexpr const char* SystemFolderName = "ZELsystems";
+inline constexpr int LayerNameLength = 13; // of a layer's Name, what a file keeps
+
+// "#" for OutputFormat 2, "" for any other.
+std::string CommentMarker(int outputFormat);
+
+// The lines of the file for the system in the given dialect, without line
+// ends. The layer names appear cut to 13 characters.
+std::vector<std::string> SystemFileLines(const LayerSystem& sys, int outputFormat);
+// The whole file: every line, the last one included, ended by CR LF.
+std::string SystemFileText(const LayerSystem& sys, int outputFormat);
+
+// Why the system cannot be written as a file the reader takes back (a value
+// that is not a number, a negative gap thickness); empty when it can.
+std::string SystemWriteProblem(const LayerSystem& sys);
+
+// Writes the system in its OutputFormat dialect through a temporary file that
+// is renamed over the target. Only when that succeeded are the layer names
+// cut to 13 characters, so that the system holds what the file holds; on
+// failure the system is untouched and error says why.
+bool SaveSystemFile(const std::string& path, LayerSystem& sys, std::string& error);
+
+struct SystemFileResult {
+    bool ok = false;
+    LayerSystem system; // the loaded system when ok
+    std::string error;  // names the file, the line and what is wrong
+};
+
+// Reads a system file of either dialect into a copy of current: SystemName,
+// LayerCount, the layers and gaps in use, UDGasName and gas 6 of the gas
+// table are taken from the file, the mixtures of the gaps are computed anew,
+// and everything else (preferences, slots above those in use, the fields of
+// other layer kinds) stays as current holds it. current itself is not changed.
+SystemFileResult ParseSystemFile(const std::string& text, const std::string& fileName,
+                                 const LayerSystem& current);
+SystemFileResult LoadSystemFile(const std::string& path, const LayerSystem& current);
+// Load: replaces sys with the file's system, or leaves it exactly as it was
+// and says why.
+bool LoadSystemFileInto(const std::string& path, LayerSystem& sys, std::string& error);
+
+// The file name that Save makes of the typed text: the text up to and
+// including its first "." followed by "ZEL", or the text followed by ".ZEL".
+std::string SystemFileNameFor(const std::string& typed);
+// Why a typed name cannot be used (it could lead out of the folder); empty
+// when it can.
+std::string FileNameProblem(const std::string& typed);
+
+} // namespace zid
