@@ -114,7 +114,5 @@ void MainWindow::onExit() {
 
 void MainWindow::onAbout() {}
 void MainWindow::onSetup() {}
-void MainWindow::onLoad() {}
-void MainWindow::onSave() {}
 
 } // namespace zid

@@ -154,7 +154,7 @@ LayerSystem EveryKindSystem() {
     return sys;
 }
 
-class TempFolder : public ::testing::Test {
+class SystemFileOnDisk : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
@@ -399,7 +399,7 @@ TEST(SystemFileReader, ReadsTheColumnsItIsToldToRead) {
 
 // One defect per row: the message names the file, the line and the fault,
 // and the system being edited is left exactly as it was.
-TEST_F(TempFolder, MalformedFilesLeaveTheSystemUntouched) {
+TEST_F(SystemFileOnDisk, MalformedFilesLeaveTheSystemUntouched) {
     const std::vector<std::string> good = ExampleEspr;
     auto edit = [&](std::size_t line, std::string text) {
         std::vector<std::string> l = good;
@@ -506,7 +506,7 @@ TEST_F(TempFolder, MalformedFilesLeaveTheSystemUntouched) {
     EXPECT_EQ(sys.LayerCount, 2);
 }
 
-TEST_F(TempFolder, SaveWritesAtomicallyAndCutsNamesOnlyOnSuccess) {
+TEST_F(SystemFileOnDisk, SaveWritesAtomicallyAndCutsNamesOnlyOnSuccess) {
     LayerSystem sys = EveryKindSystem();
     sys.OutputFormat = 2;
     const LayerSystem before = sys;

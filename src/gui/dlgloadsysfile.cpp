@@ -1,0 +1,62 @@
+#include "gui/dlgloadsysfile.h"
+
+#include "files/textfile.h"
+#include "gui/interaction.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace zid {
+
+namespace {
+constexpr int Px(int twips) {
+    return twips / 15;
+}
+} // namespace
+
+LoadSysFileDialog::LoadSysFileDialog(const std::string& systemsFolder, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      folder_(systemsFolder) {
+    setObjectName("dlgLoadSysFile");
+    setWindowTitle("Dialog Caption");
+    setModal(true);
+    setFixedSize(Px(4560), Px(6300));
+
+    filSysFileList_ = new QListWidget(this);
+    filSysFileList_->setObjectName("filSysFileList");
+    filSysFileList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    filSysFileList_->setGeometry(Px(240), Px(240), Px(2655), Px(5550));
+    const QDir dir(QString::fromStdString(folder_));
+    filSysFileList_->addItems(dir.entryList({"*.ZEL"}, QDir::Files | QDir::Hidden, QDir::Name));
+
+    CancelButton_ = new QPushButton("Cancel", this);
+    CancelButton_->setObjectName("CancelButton");
+    CancelButton_->setAutoDefault(false);
+    CancelButton_->setGeometry(Px(3120), Px(240), Px(1215), Px(1215));
+
+    OKButton_ = new QPushButton("OK", this);
+    OKButton_->setObjectName("OKButton");
+    OKButton_->setDefault(true);
+    OKButton_->setGeometry(Px(3120), Px(3600), Px(1215), Px(2190));
+
+    connect(OKButton_, &QPushButton::clicked, this, &LoadSysFileDialog::onOK);
+    connect(CancelButton_, &QPushButton::clicked, this, &LoadSysFileDialog::reject);
+}
+
+void LoadSysFileDialog::onOK() {
+    const QList<QListWidgetItem*> selected = filSysFileList_->selectedItems();
+    if (selected.isEmpty()) {
+        UI().message(this, "ZIDodez", "No file selected");
+        return;
+    }
+    loadFilePath_ = JoinPath(folder_, selected.front()->text().toStdString());
+    accept();
+}
+
+void LoadSysFileDialog::reject() {
+    loadFilePath_.clear();
+    QDialog::reject();
+}
+
+} // namespace zid

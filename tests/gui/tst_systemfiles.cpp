@@ -1,0 +1,348 @@
+// Save and Load through the main window, with a scripted user.
+#include "files/systemfile.h"
+#include "files/textfile.h"
+#include "gas/mixture.h"
+#include "gui/interaction.h"
+#include "gui/mainwindow.h"
+#include "model/defaults.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+using namespace zid;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Answers questions from a queue, records every box, and lets a test act
+// inside each dialog in place of the modal loop.
+class ScriptedUser : public Interaction {
+  public:
+    QStringList messages;  // "title|text"
+    QStringList questions; // "title|text"
+    std::deque<bool> answers;
+    std::deque<std::function<void(QDialog&)>> steps;
+    int dialogs = 0;
+
+    void message(QWidget*, const QString& title, const QString& text) override {
+        messages << title + "|" + text;
+    }
+    bool askYesNo(QWidget*, const QString& title, const QString& text) override {
+        questions << title + "|" + text;
+        if (answers.empty())
+            return false;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    int exec(QDialog& dialog) override {
+        ++dialogs;
+        if (!steps.empty()) {
+            auto step = steps.front();
+            steps.pop_front();
+            step(dialog);
+        }
+        return dialog.result();
+    }
+};
+
+void Type(QDialog& d, const QString& text) {
+    auto* box = d.findChild<QLineEdit*>("txtOutputFileName");
+    QVERIFY(box);
+    box->setText(text);
+}
+
+void Press(QDialog& d, const char* button) {
+    auto* b = d.findChild<QPushButton*>(button);
+    QVERIFY(b);
+    b->click();
+}
+
+std::string Slurp(const QString& path) {
+    std::string error;
+    auto text = ReadWholeFile(path.toStdString(), error);
+    return text ? *text : "<" + error + ">";
+}
+
+} // namespace
+
+class TestSystemFiles : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir* dir_ = nullptr;
+    MainWindow* window_ = nullptr;
+    ScriptedUser user_;
+
+    QString systems() const { return dir_->filePath("ZELsystems"); }
+    QString systemFile(const QString& name) const { return systems() + "/" + name; }
+    LayerSystem& sys() { return window_->editor().System; }
+
+    // A 3-layer system with a name longer than 13 characters.
+    void makeSystem() {
+        LayerSystem& s = sys();
+        s.LayerCount = 3;
+        s.SystemName = "Three layers";
+        for (int i = 1; i <= 3; ++i)
+            SetDefaultLayer(s, i);
+        s.Layers[2].Name = "A NAME LONGER THAN THIRTEEN";
+        for (int j = 1; j <= 2; ++j) {
+            SetDefaultGap(s, j);
+            QCOMPARE(ComputeGapMixture(s, j), MixtureStatus::Ok);
+        }
+        window_->updateSaveButton();
+    }
+
+  private slots:
+    void init() {
+        dir_ = new QTemporaryDir;
+        QVERIFY(dir_->isValid());
+        QVERIFY(QDir(dir_->path()).mkdir("ZELsystems"));
+        user_ = ScriptedUser{};
+        SetInteraction(&user_);
+        window_ = new MainWindow(dir_->path());
+        user_.messages.clear();
+    }
+
+    void cleanup() {
+        delete window_;
+        window_ = nullptr;
+        SetInteraction(nullptr);
+        delete dir_;
+        dir_ = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable("left open: " + w->objectName()));
+    }
+
+    void confirmationNoStopsTheSave() {
+        makeSystem();
+        const LayerSystem before = sys();
+        for (int format : {1, 2}) {
+            sys().OutputFormat = format;
+            sys().ConfirmOnSave = 1;
+            user_ = ScriptedUser{};
+            user_.answers = {false};
+            window_->onSave();
+            QCOMPARE(user_.questions.size(), 1);
+            QCOMPARE(user_.questions[0],
+                     format == 1 ? QString("Confirm Output File Format|ASHRAE Toolkit format has "
+                                           "been selected - Continue Save operation?")
+                                 : QString("Confirm Output File Format|ESP-r output format has "
+                                           "been selected - continue Save operation?"));
+            QCOMPARE(user_.messages,
+                     QStringList{"ZIDodez|Use Setup command button to specify desired output "
+                                 "file format."});
+            QCOMPARE(user_.dialogs, 0);
+        }
+        QVERIFY(QDir(systems()).isEmpty());
+        sys().OutputFormat = before.OutputFormat;
+        sys().ConfirmOnSave = before.ConfirmOnSave;
+        QVERIFY(sys() == before);
+    }
+
+    void saveWritesTheFileAndCutsTheNames() {
+        makeSystem();
+        sys().OutputFormat = 2;
+        sys().ConfirmOnSave = 1;
+        const LayerSystem before = sys();
+        user_.answers = {true};
+        user_.steps.push_back([](QDialog& d) {
+            QCOMPARE(d.objectName(), QString("dlgGetOuputFilename"));
+            QCOMPARE(d.windowTitle(), QString("Specify Output File Name"));
+            QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
+            auto* box = d.findChild<QLineEdit*>("txtOutputFileName");
+            QVERIFY(box);
+            QCOMPARE(box->text(), QString());
+            QCOMPARE(box->maxLength(), 25);
+            auto* label = d.findChild<QLabel*>("lblInstruction");
+            QVERIFY(label);
+            QCOMPARE(label->text(),
+                     QString("Specify an output file name.  Do not use spaces, dots or "
+                             "extensions."));
+            QVERIFY(d.findChild<QPushButton*>("OKButton")->isDefault());
+            QVERIFY(d.findChild<QPushButton*>("CancelButton"));
+            d.grab().save(QDir::temp().filePath("dlgGetOuputFilename.png"));
+            Type(d, "my system.txt");
+            Press(d, "OKButton");
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        });
+        window_->onSave();
+        QCOMPARE(user_.messages, QStringList{});
+        QCOMPARE(Slurp(systemFile("my system.ZEL")), SystemFileText(before, 2));
+        QCOMPARE(sys().Layers[2].Name, std::string("A NAME LONGER"));
+        QCOMPARE(sys().OutputFileName, std::string());
+        QCOMPARE(window_->windowTitle(), QString::fromStdString(StartupCaption("")));
+    }
+
+    void noQuestionWithoutConfirmation() {
+        makeSystem();
+        sys().ConfirmOnSave = 0;
+        user_.steps.push_back([](QDialog& d) { Press(d, "CancelButton"); });
+        window_->onSave();
+        QCOMPARE(user_.questions, QStringList{});
+        QCOMPARE(user_.dialogs, 1);
+        QCOMPARE(user_.messages, QStringList{});
+        QVERIFY(QDir(systems()).isEmpty());
+        QCOMPARE(sys().Layers[2].Name, std::string("A NAME LONGER THAN THIRTEEN"));
+    }
+
+    void badNamesAreRefusedAndTheDialogStaysOpen() {
+        makeSystem();
+        sys().ConfirmOnSave = 0;
+        user_.steps.push_back([this](QDialog& d) {
+            Press(d, "OKButton");
+            QCOMPARE(user_.messages.takeLast(), QString("ZIDodez|Please enter a file name."));
+            for (const char* bad : {"../escape", "/tmp/x", "a\\b", "sub/x", "..", "a\tb"}) {
+                Type(d, bad);
+                Press(d, "OKButton");
+                QCOMPARE(d.result(), int(QDialog::Rejected));
+                QCOMPARE(user_.messages.size(), 1);
+                QVERIFY2(user_.messages.takeLast().contains("cannot hold"), bad);
+            }
+            Type(d, "abc.");
+            Press(d, "OKButton");
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        });
+        window_->onSave();
+        QCOMPARE(QDir(systems()).entryList(QDir::Files), QStringList{"abc.ZEL"});
+        QVERIFY(!QFileInfo::exists(dir_->filePath("escape.ZEL")));
+    }
+
+    void overwriteIsAsked() {
+        makeSystem();
+        sys().ConfirmOnSave = 0;
+        sys().OutputFormat = 1;
+        { std::ofstream(systemFile("x.ZEL").toStdString(), std::ios::binary) << "old"; }
+        user_.answers = {false, true};
+        user_.steps.push_back([this](QDialog& d) {
+            Type(d, "x");
+            Press(d, "OKButton");
+            QCOMPARE(d.result(), int(QDialog::Rejected)); // No: still open, text kept
+            QCOMPARE(d.findChild<QLineEdit*>("txtOutputFileName")->text(), QString("x"));
+            QCOMPARE(Slurp(systemFile("x.ZEL")), std::string("old"));
+            Press(d, "OKButton");
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        });
+        const LayerSystem before = sys();
+        window_->onSave();
+        QCOMPARE(user_.questions, (QStringList{"ZIDodez|Overwrite existing file?",
+                                               "ZIDodez|Overwrite existing file?"}));
+        QCOMPARE(Slurp(systemFile("x.ZEL")), SystemFileText(before, 1));
+    }
+
+    void failedSaveLeavesTheSystemAsItWas() {
+        makeSystem();
+        sys().ConfirmOnSave = 0;
+        QVERIFY(QDir(systems()).removeRecursively());
+        const LayerSystem before = sys();
+        user_.steps.push_back([](QDialog& d) {
+            Type(d, "lost");
+            Press(d, "OKButton");
+        });
+        window_->onSave();
+        QCOMPARE(user_.messages.size(), 1);
+        QVERIFY(user_.messages[0].startsWith("ZIDodez|The system was not saved."));
+        QVERIFY2(user_.messages[0].contains("ZELsystems"), qPrintable(user_.messages[0]));
+        QVERIFY(sys() == before); // the long name is not cut
+    }
+
+    void loadListsSystemFilesAndLoadsOne() {
+        makeSystem();
+        sys().OutputFormat = 2;
+        const std::string good = SystemFileText(sys(), 2);
+        std::ofstream(systemFile("good.ZEL").toStdString(), std::ios::binary) << good;
+        std::ofstream(systemFile("other.zel").toStdString(), std::ios::binary) << good;
+        std::ofstream(systemFile("notes.txt").toStdString(), std::ios::binary) << "x";
+        QVERIFY(QDir(systems()).mkdir("folder.ZEL"));
+
+        // Start from another system, with another name and one layer.
+        sys().LayerCount = 1;
+        sys().SystemName = "Before";
+        sys().OutputFormat = 1;
+        window_->updateCaption();
+        user_.steps.push_back([this](QDialog& d) {
+            QCOMPARE(d.objectName(), QString("dlgLoadSysFile"));
+            QCOMPARE(d.windowTitle(), QString("Dialog Caption"));
+            auto* list = d.findChild<QListWidget*>("filSysFileList");
+            QVERIFY(list);
+            QStringList names;
+            for (int i = 0; i < list->count(); ++i)
+                names << list->item(i)->text();
+            QCOMPARE(names, (QStringList{"good.ZEL", "other.zel"}));
+            d.grab().save(QDir::temp().filePath("dlgLoadSysFile.png"));
+            Press(d, "OKButton");
+            QCOMPARE(user_.messages.takeLast(), QString("ZIDodez|No file selected"));
+            QCOMPARE(d.result(), int(QDialog::Rejected));
+            list->item(0)->setSelected(true);
+            Press(d, "OKButton");
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        });
+        window_->onLoad();
+        QCOMPARE(user_.messages, QStringList{});
+        QCOMPARE(sys().LayerCount, 3);
+        QCOMPARE(sys().SystemName, std::string("Three layers"));
+        QCOMPARE(sys().OutputFormat, 1); // preferences stay
+        QCOMPARE(sys().Gaps[1].GapType, std::string("NORM"));
+        QCOMPARE(sys().LoadFilePath, std::string());
+        QCOMPARE(window_->windowTitle(), QString("ZIDodez   (Three layers)"));
+        QVERIFY(window_->findChild<QPushButton*>("cmdSave")->isEnabled());
+        // Saved again, the file is the same but for the letter case of the
+        // gap types, which come from the default gaps' descriptors ("NORM/...").
+        std::string expected = good;
+        expected.replace(expected.find("norm norm "), 10, "NORM NORM ");
+        QCOMPARE(SystemFileText(sys(), 2), expected);
+    }
+
+    void badFileLeavesTheSystemAndCaption() {
+        makeSystem();
+        window_->updateCaption();
+        const std::string bad = "Broken\r\n2\r\nGLZ GLZ\r\nCLEAR          0002 a  8.370e-001\r\n";
+        std::ofstream(systemFile("bad.ZEL").toStdString(), std::ios::binary) << bad;
+        const LayerSystem before = sys();
+        const QString caption = window_->windowTitle();
+        user_.steps.push_back([](QDialog& d) {
+            d.findChild<QListWidget*>("filSysFileList")->item(0)->setSelected(true);
+            Press(d, "OKButton");
+        });
+        window_->onLoad();
+        QCOMPARE(user_.messages.size(), 1);
+        const QString& m = user_.messages[0];
+        QVERIFY2(m.contains("the system being edited is unchanged"), qPrintable(m));
+        QVERIFY2(m.contains("bad.ZEL\", line 4: the line ends at column 33, before value 2 of "
+                            "layer 1 (GLZ RhofSol)"),
+                 qPrintable(m));
+        QVERIFY(sys() == before);
+        QCOMPARE(window_->windowTitle(), caption);
+    }
+
+    void cancelAndMissingFolderChangeNothing() {
+        makeSystem();
+        const LayerSystem before = sys();
+        user_.steps.push_back([](QDialog& d) { Press(d, "CancelButton"); });
+        window_->onLoad();
+        QCOMPARE(user_.messages, QStringList{});
+        QVERIFY(sys() == before);
+
+        QVERIFY(QDir(systems()).removeRecursively());
+        window_->onLoad();
+        QCOMPARE(user_.dialogs, 1); // no dialog the second time
+        QCOMPARE(user_.messages.size(), 1);
+        QVERIFY(user_.messages[0].contains("ZELsystems"));
+        QVERIFY(sys() == before);
+    }
+};
+
+QTEST_MAIN(TestSystemFiles)
+#include "tst_systemfiles.moc"
