@@ -5,6 +5,7 @@
 #include "gui/interaction.h"
 #include "gui/mainwindow.h"
 #include "model/defaults.h"
+#include "support/scripted_interaction.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,45 +17,28 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 using namespace zid;
 namespace fs = std::filesystem;
 
 namespace {
 
-// Answers questions from a queue, records every box, and lets a test act
-// inside each dialog in place of the modal loop.
-class ScriptedUser : public Interaction {
+// The shared script, also keeping the titles of the boxes.
+class ScriptedUser : public test::ScriptedInteraction {
   public:
-    QStringList messages;  // "title|text"
-    QStringList questions; // "title|text"
-    std::deque<bool> answers;
-    std::deque<std::function<void(QDialog&)>> steps;
-    int dialogs = 0;
-
-    void message(QWidget*, const QString& title, const QString& text) override {
-        messages << title + "|" + text;
+    QStringList titles;
+    int dialogCount() const { return static_cast<int>(dialogs.size()); }
+    void message(QWidget* w, const QString& title, const QString& text) override {
+        titles << title;
+        ScriptedInteraction::message(w, title, text);
     }
-    bool askYesNo(QWidget*, const QString& title, const QString& text) override {
-        questions << title + "|" + text;
-        if (answers.empty())
-            return false;
-        const bool a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    int exec(QDialog& dialog) override {
-        ++dialogs;
-        if (!steps.empty()) {
-            auto step = steps.front();
-            steps.pop_front();
-            step(dialog);
-        }
-        return dialog.result();
+    bool askYesNo(QWidget* w, const QString& title, const QString& text) override {
+        titles << title;
+        return ScriptedInteraction::askYesNo(w, title, text);
     }
 };
 
@@ -84,7 +68,7 @@ class TestSystemFiles : public QObject {
   private:
     QTemporaryDir* dir_ = nullptr;
     MainWindow* window_ = nullptr;
-    ScriptedUser user_;
+    std::unique_ptr<ScriptedUser> script_;
 
     QString systems() const { return dir_->filePath("ZELsystems"); }
     QString systemFile(const QString& name) const { return systems() + "/" + name; }
@@ -110,16 +94,15 @@ class TestSystemFiles : public QObject {
         dir_ = new QTemporaryDir;
         QVERIFY(dir_->isValid());
         QVERIFY(QDir(dir_->path()).mkdir("ZELsystems"));
-        user_ = ScriptedUser{};
-        SetInteraction(&user_);
+        script_ = std::make_unique<ScriptedUser>();
         window_ = new MainWindow(dir_->path());
-        user_.messages.clear();
+        script_->messages.clear();
     }
 
     void cleanup() {
         delete window_;
         window_ = nullptr;
-        SetInteraction(nullptr);
+        script_.reset();
         delete dir_;
         dir_ = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -132,19 +115,22 @@ class TestSystemFiles : public QObject {
         for (int format : {1, 2}) {
             sys().OutputFormat = format;
             sys().ConfirmOnSave = 1;
-            user_ = ScriptedUser{};
-            user_.answers = {false};
+            script_->questions.clear();
+            script_->messages.clear();
+            script_->titles.clear();
+            script_->answers = {false};
             window_->onSave();
-            QCOMPARE(user_.questions.size(), 1);
-            QCOMPARE(user_.questions[0],
-                     format == 1 ? QString("Confirm Output File Format|ASHRAE Toolkit format has "
-                                           "been selected - Continue Save operation?")
-                                 : QString("Confirm Output File Format|ESP-r output format has "
-                                           "been selected - continue Save operation?"));
-            QCOMPARE(user_.messages,
-                     QStringList{"ZIDodez|Use Setup command button to specify desired output "
+            QCOMPARE(script_->questions.size(), 1);
+            QCOMPARE(script_->questions[0],
+                     format == 1 ? QString("ASHRAE Toolkit format has been selected - Continue "
+                                           "Save operation?")
+                                 : QString("ESP-r output format has been selected - continue "
+                                           "Save operation?"));
+            QCOMPARE(script_->titles[0], QString("Confirm Output File Format"));
+            QCOMPARE(script_->messages,
+                     QStringList{"Use Setup command button to specify desired output "
                                  "file format."});
-            QCOMPARE(user_.dialogs, 0);
+            QCOMPARE(script_->dialogCount(), 0);
         }
         QVERIFY(QDir(systems()).isEmpty());
         sys().OutputFormat = before.OutputFormat;
@@ -157,8 +143,8 @@ class TestSystemFiles : public QObject {
         sys().OutputFormat = 2;
         sys().ConfirmOnSave = 1;
         const LayerSystem before = sys();
-        user_.answers = {true};
-        user_.steps.push_back([](QDialog& d) {
+        script_->answers = {true};
+        script_->steps.push_back([](QDialog& d) {
             QCOMPARE(d.objectName(), QString("dlgGetOuputFilename"));
             QCOMPARE(d.windowTitle(), QString("Specify Output File Name"));
             QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
@@ -179,7 +165,7 @@ class TestSystemFiles : public QObject {
             QCOMPARE(d.result(), int(QDialog::Accepted));
         });
         window_->onSave();
-        QCOMPARE(user_.messages, QStringList{});
+        QCOMPARE(script_->messages, QStringList{});
         QCOMPARE(Slurp(systemFile("my system.ZEL")), SystemFileText(before, 2));
         QCOMPARE(sys().Layers[2].Name, std::string("A NAME LONGER"));
         QCOMPARE(sys().OutputFileName, std::string());
@@ -189,11 +175,11 @@ class TestSystemFiles : public QObject {
     void noQuestionWithoutConfirmation() {
         makeSystem();
         sys().ConfirmOnSave = 0;
-        user_.steps.push_back([](QDialog& d) { Press(d, "CancelButton"); });
+        script_->steps.push_back([](QDialog& d) { Press(d, "CancelButton"); });
         window_->onSave();
-        QCOMPARE(user_.questions, QStringList{});
-        QCOMPARE(user_.dialogs, 1);
-        QCOMPARE(user_.messages, QStringList{});
+        QCOMPARE(script_->questions, QStringList{});
+        QCOMPARE(script_->dialogCount(), 1);
+        QCOMPARE(script_->messages, QStringList{});
         QVERIFY(QDir(systems()).isEmpty());
         QCOMPARE(sys().Layers[2].Name, std::string("A NAME LONGER THAN THIRTEEN"));
     }
@@ -201,15 +187,15 @@ class TestSystemFiles : public QObject {
     void badNamesAreRefusedAndTheDialogStaysOpen() {
         makeSystem();
         sys().ConfirmOnSave = 0;
-        user_.steps.push_back([this](QDialog& d) {
+        script_->steps.push_back([this](QDialog& d) {
             Press(d, "OKButton");
-            QCOMPARE(user_.messages.takeLast(), QString("ZIDodez|Please enter a file name."));
+            QCOMPARE(script_->messages.takeLast(), QString("Please enter a file name."));
             for (const char* bad : {"../escape", "/tmp/x", "a\\b", "sub/x", "..", "a\tb"}) {
                 Type(d, bad);
                 Press(d, "OKButton");
                 QCOMPARE(d.result(), int(QDialog::Rejected));
-                QCOMPARE(user_.messages.size(), 1);
-                QVERIFY2(user_.messages.takeLast().contains("cannot hold"), bad);
+                QCOMPARE(script_->messages.size(), 1);
+                QVERIFY2(script_->messages.takeLast().contains("cannot hold"), bad);
             }
             Type(d, "abc.");
             Press(d, "OKButton");
@@ -225,8 +211,8 @@ class TestSystemFiles : public QObject {
         sys().ConfirmOnSave = 0;
         sys().OutputFormat = 1;
         { std::ofstream(systemFile("x.ZEL").toStdString(), std::ios::binary) << "old"; }
-        user_.answers = {false, true};
-        user_.steps.push_back([this](QDialog& d) {
+        script_->answers = {false, true};
+        script_->steps.push_back([this](QDialog& d) {
             Type(d, "x");
             Press(d, "OKButton");
             QCOMPARE(d.result(), int(QDialog::Rejected)); // No: still open, text kept
@@ -237,8 +223,8 @@ class TestSystemFiles : public QObject {
         });
         const LayerSystem before = sys();
         window_->onSave();
-        QCOMPARE(user_.questions, (QStringList{"ZIDodez|Overwrite existing file?",
-                                               "ZIDodez|Overwrite existing file?"}));
+        QCOMPARE(script_->questions,
+                 (QStringList{"Overwrite existing file?", "Overwrite existing file?"}));
         QCOMPARE(Slurp(systemFile("x.ZEL")), SystemFileText(before, 1));
     }
 
@@ -247,14 +233,14 @@ class TestSystemFiles : public QObject {
         sys().ConfirmOnSave = 0;
         QVERIFY(QDir(systems()).removeRecursively());
         const LayerSystem before = sys();
-        user_.steps.push_back([](QDialog& d) {
+        script_->steps.push_back([](QDialog& d) {
             Type(d, "lost");
             Press(d, "OKButton");
         });
         window_->onSave();
-        QCOMPARE(user_.messages.size(), 1);
-        QVERIFY(user_.messages[0].startsWith("ZIDodez|The system was not saved."));
-        QVERIFY2(user_.messages[0].contains("ZELsystems"), qPrintable(user_.messages[0]));
+        QCOMPARE(script_->messages.size(), 1);
+        QVERIFY(script_->messages[0].startsWith("The system was not saved."));
+        QVERIFY2(script_->messages[0].contains("ZELsystems"), qPrintable(script_->messages[0]));
         QVERIFY(sys() == before); // the long name is not cut
     }
 
@@ -272,7 +258,7 @@ class TestSystemFiles : public QObject {
         sys().SystemName = "Before";
         sys().OutputFormat = 1;
         window_->updateCaption();
-        user_.steps.push_back([this](QDialog& d) {
+        script_->steps.push_back([this](QDialog& d) {
             QCOMPARE(d.objectName(), QString("dlgLoadSysFile"));
             QCOMPARE(d.windowTitle(), QString("Dialog Caption"));
             auto* list = d.findChild<QListWidget*>("filSysFileList");
@@ -283,14 +269,14 @@ class TestSystemFiles : public QObject {
             QCOMPARE(names, (QStringList{"good.ZEL", "other.zel"}));
             d.grab().save(QDir::temp().filePath("dlgLoadSysFile.png"));
             Press(d, "OKButton");
-            QCOMPARE(user_.messages.takeLast(), QString("ZIDodez|No file selected"));
+            QCOMPARE(script_->messages.takeLast(), QString("No file selected"));
             QCOMPARE(d.result(), int(QDialog::Rejected));
             list->item(0)->setSelected(true);
             Press(d, "OKButton");
             QCOMPARE(d.result(), int(QDialog::Accepted));
         });
         window_->onLoad();
-        QCOMPARE(user_.messages, QStringList{});
+        QCOMPARE(script_->messages, QStringList{});
         QCOMPARE(sys().LayerCount, 3);
         QCOMPARE(sys().SystemName, std::string("Three layers"));
         QCOMPARE(sys().OutputFormat, 1); // preferences stay
@@ -312,13 +298,13 @@ class TestSystemFiles : public QObject {
         std::ofstream(systemFile("bad.ZEL").toStdString(), std::ios::binary) << bad;
         const LayerSystem before = sys();
         const QString caption = window_->windowTitle();
-        user_.steps.push_back([](QDialog& d) {
+        script_->steps.push_back([](QDialog& d) {
             d.findChild<QListWidget*>("filSysFileList")->item(0)->setSelected(true);
             Press(d, "OKButton");
         });
         window_->onLoad();
-        QCOMPARE(user_.messages.size(), 1);
-        const QString& m = user_.messages[0];
+        QCOMPARE(script_->messages.size(), 1);
+        const QString& m = script_->messages[0];
         QVERIFY2(m.contains("the system being edited is unchanged"), qPrintable(m));
         QVERIFY2(m.contains("bad.ZEL\", line 4: the line ends at column 33, before value 2 of "
                             "layer 1 (GLZ RhofSol)"),
@@ -330,16 +316,16 @@ class TestSystemFiles : public QObject {
     void cancelAndMissingFolderChangeNothing() {
         makeSystem();
         const LayerSystem before = sys();
-        user_.steps.push_back([](QDialog& d) { Press(d, "CancelButton"); });
+        script_->steps.push_back([](QDialog& d) { Press(d, "CancelButton"); });
         window_->onLoad();
-        QCOMPARE(user_.messages, QStringList{});
+        QCOMPARE(script_->messages, QStringList{});
         QVERIFY(sys() == before);
 
         QVERIFY(QDir(systems()).removeRecursively());
         window_->onLoad();
-        QCOMPARE(user_.dialogs, 1); // no dialog the second time
-        QCOMPARE(user_.messages.size(), 1);
-        QVERIFY(user_.messages[0].contains("ZELsystems"));
+        QCOMPARE(script_->dialogCount(), 1); // no dialog the second time
+        QCOMPARE(script_->messages.size(), 1);
+        QVERIFY(script_->messages[0].contains("ZELsystems"));
         QVERIFY(sys() == before);
     }
 };
