@@ -1,0 +1,102 @@
+// Layer libraries: plain text files of one layer per line, one kind of layer
+// per folder. Fixed columns: 1-32 the name, 33-37 the ID, 38-40 unused, then
+// value fields of 11 characters each from column 41 on. Every line of a file
+// is a layer; at most MaxLibraryLines of a file are counted and listed.
+//
+// A line that is too short or holds a value that is no number is still
+// listed, so that list positions stay the file's lines; taking such a layer
+// fails with a message naming the file, the line and the field.
+#pragma once
+
+#include "model/model.h"
+#include "model/scrap.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zid {
+
+constexpr int MaxLibraryLines = 10001;
+constexpr int LibraryNameColumns = 32; // columns 1-32
+constexpr int LibraryIdColumn = 33;    // columns 33-37
+constexpr int LibraryIdColumns = 5;
+constexpr int LibraryFirstValueColumn = 41;
+constexpr int LibraryValueColumns = 11;
+
+struct LibraryKindInfo {
+    LayerKind kind;
+    const char* typeCode; // "GLZ" ...
+    const char* folder;   // below the program folder
+    const char* pattern;  // "*.glz" ...
+    const char* title;    // of the library dialog
+    int valueFields;      // value fields per line
+    const char* word;     // SetReset after a layer has been taken
+};
+
+// The five kinds in the order of the layer editor's options: glazing,
+// venetian blind, roller blind, drape, insect screen.
+const std::vector<LibraryKindInfo>& LibraryKinds();
+// The entry of one of the five kinds; the glazing entry for LayerKind::Unknown.
+const LibraryKindInfo& LibraryKindOf(LayerKind kind);
+
+// Length a line needs so that every value field of its kind is whole.
+int LibraryRecordLength(LayerKind kind);
+
+// Columns 33-37 without leading spaces, with "0" put in front up to five
+// characters: "  102" gives "00102", "     " gives "00000".
+std::string NormalisedLayerId(std::string_view idColumns);
+
+// The layer list line of one record line (missing columns count as spaces).
+// Glazing: "GLASS A___...___00102_____(5.7 mm), (e=0.84/0.84)", the name
+// led by "_" to 33 characters. Other kinds: the name led to 22 characters,
+// then the normalised ID (venetian blinds) or columns 33-37 as they stand.
+std::string LibraryListLine(LayerKind kind, std::string_view record);
+
+// "Choose a layer ... 12 available", or "Choose an insect screen ... 12 available".
+std::string LayerListLabel(LayerKind kind, int available);
+inline constexpr const char* LayerListPrompt = "Choose a layer ...";
+inline constexpr const char* FileListPrompt = "Choose a library file ...";
+
+// Files of a folder whose names match a pattern of "*" and "?" (letter case
+// ignored), sorted by name. A missing or unreadable folder gives ok false and
+// a message.
+struct LibraryFolderListing {
+    bool ok = false;
+    std::string error;
+    std::vector<std::string> names;
+};
+LibraryFolderListing ListLibraryFiles(const std::string& folder, const std::string& pattern);
+bool MatchesFilePattern(std::string_view name, std::string_view pattern);
+
+// Counts the lines of a file up to MaxLibraryLines. False, with a message,
+// when the file cannot be read.
+bool CountLibraryLines(const std::string& path, int& count, std::string& error);
+
+// Lists a file: a counting pass, then a pass over the counted lines that
+// builds one list line per record line. N is lines.size().
+struct LibraryListing {
+    bool ok = false;
+    std::string error;
+    std::vector<std::string> lines;
+};
+LibraryListing ListLibraryFile(LayerKind kind, const std::string& path);
+
+// Reads one record line into a copy of `scrap`: Name (columns 1-32 as they
+// stand), Number (columns 33-37 as they stand, normalised for venetian
+// blinds), Type, the kind's value fields and its derived values (glazing
+// Thickness in metres, venetian blind SlatWoverR, drape Drapet, roller blind
+// RollDiameter). SetReset is left alone. On a malformed line returns false,
+// leaves `scrap` unchanged and says which field is wrong in `error`.
+bool ReadLibraryRecord(LayerKind kind, std::string_view record, ScrapLayer& scrap,
+                       std::string& error);
+
+// Reads line `line` (1-based) of a library file into `scrap` as
+// ReadLibraryRecord does; the message names the file and the line.
+bool TakeLibraryLayer(LayerKind kind, const std::string& path, int line, ScrapLayer& scrap,
+                      std::string& error);
+
+// 2 W c / (c^2 + (W/2)^2); 0 for a flat slat, including W = c = 0.
+double SlatWidthOverRadius(double slatWidth, double slatCrown);
+
+} // namespace zid
