@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -102,13 +103,120 @@ std::string_view NameWithoutTrailingSpaces(std::string_view line) {
     return p;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A list line is built in place: no line is longer than the name, the ID,
+// the fixed texts and three numbers of at most 24 characters each.
+class LineBuffer {
+  public:
+    void put(std::string_view s) {
+        std::memcpy(data_ + size_, s.data(), s.size());
+        size_ += s.size();
+    }
+    void put(char c) { data_[size_++] = c; }
+    void fill(char c, std::size_t n) {
+        std::memset(data_ + size_, c, n);
+        size_ += n;
+    }
+    std::string_view view() const { return std::string_view(data_, size_); }
+
+  private:
+    char data_[192];
+    std::size_t size_ = 0;
+};
+
+// The general number form of a plain decimal ([sign] digits [. digits]) of
+// at most 15 significant digits whose magnitude needs no exponent, written
+// from the text itself: such a text survives the trip through a double at
+// 15 digits, so the result is what the number would give, only without the
+// conversions. Returns false for every other text.
+bool AppendPlainDecimal(LineBuffer& out, std::string_view t) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        negative = t[i] == '-';
+        ++i;
+    }
+    const std::size_t intBegin = i;
+    while (i < t.size() && IsDigit(t[i]))
+        ++i;
+    const std::size_t intEnd = i;
+    std::size_t fracBegin = intEnd, fracEnd = intEnd;
+    if (i < t.size() && t[i] == '.') {
+        fracBegin = ++i;
+        while (i < t.size() && IsDigit(t[i]))
+            ++i;
+        fracEnd = i;
+    }
+    if (i != t.size() || (intEnd == intBegin && fracEnd == fracBegin))
+        return false;
+    std::size_t intFirst = intBegin;
+    while (intFirst < intEnd && t[intFirst] == '0')
+        ++intFirst;
+    std::size_t fracLast = fracEnd; // one past the last non-zero fraction digit
+    while (fracLast > fracBegin && t[fracLast - 1] == '0')
+        --fracLast;
+    const std::size_t intDigits = intEnd - intFirst;
+    const std::size_t fracDigits = fracLast - fracBegin;
+    if (intDigits == 0) {
+        std::size_t first = fracBegin;
+        while (first < fracLast && t[first] == '0')
+            ++first;
+        if (first == fracLast) {
+            out.put('0'); // zero, whatever its sign
+            return true;
+        }
+        // Below 0.0001, or more than 15 digits: the number decides.
+        if (first - fracBegin > 3 || fracLast - first > 15)
+            return false;
+        if (negative)
+            out.put('-');
+        out.put("0.");
+        out.put(t.substr(fracBegin, fracDigits));
+        return true;
+    }
+    if (intDigits + fracDigits > 15)
+        return false;
+    if (negative)
+        out.put('-');
+    out.put(t.substr(intFirst, intDigits));
+    if (fracDigits > 0) {
+        out.put('.');
+        out.put(t.substr(fracBegin, fracDigits));
+    }
+    return true;
+}
+
 // A value field in the general number form for the list; "?" when it holds
 // no number.
-void AppendListedValue(std::string& out, std::string_view line, int field) {
-    if (auto v = ParseNumber(ValueText(line, field)))
-        out += GeneralNumber(*v);
+void AppendListedValue(LineBuffer& out, std::string_view line, int field) {
+    std::string_view text = ValueText(line, field);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    if (AppendPlainDecimal(out, text))
+        return;
+    if (auto v = ParseNumber(text))
+        out.put(GeneralNumber(*v));
     else
-        out += '?';
+        out.put('?');
+}
+
+// Columns 33-37, missing ones as spaces, normalised or as they stand.
+void AppendId(LineBuffer& out, std::string_view record, bool normalise) {
+    char id[LibraryIdColumns];
+    const std::string_view stored = Columns(record, LibraryIdColumn, LibraryIdColumns);
+    std::memcpy(id, stored.data(), stored.size());
+    std::memset(id + stored.size(), ' ', LibraryIdColumns - stored.size());
+    std::size_t lead = 0;
+    if (normalise)
+        while (lead < LibraryIdColumns && id[lead] == ' ')
+            ++lead;
+    out.fill('0', lead);
+    out.put(std::string_view(id + lead, LibraryIdColumns - lead));
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -157,28 +265,59 @@ std::string NormalisedLayerId(std::string_view idColumns) {
     return id;
 }
 
-std::string LibraryListLine(LayerKind kind, std::string_view record) {
+namespace {
+
+void BuildListLine(LineBuffer& out, LayerKind kind, std::string_view record) {
     const std::string_view name = NameWithoutTrailingSpaces(record);
-    const std::string id = PaddedColumns(record, LibraryIdColumn, LibraryIdColumns);
-    std::string out;
-    out.reserve(80);
-    out += name;
+    out.put(name);
     if (kind == LayerKind::Glazing || kind == LayerKind::Unknown) {
-        out.append(33 - name.size(), '_'); // the name has at most 32 characters
-        out += NormalisedLayerId(id);
-        out += "_____(";
+        out.fill('_', 33 - name.size()); // the name has at most 32 characters
+        AppendId(out, record, true);
+        out.put("_____(");
         AppendListedValue(out, record, 10);
-        out += " mm), (e=";
+        out.put(" mm), (e=");
         AppendListedValue(out, record, 8);
-        out += '/';
+        out.put('/');
         AppendListedValue(out, record, 9);
-        out += ')';
-        return out;
+        out.put(')');
+        return;
     }
     if (name.size() < 22)
-        out.append(22 - name.size(), '_');
-    out += kind == LayerKind::VenetianBlind ? NormalisedLayerId(id) : id;
+        out.fill('_', 22 - name.size());
+    AppendId(out, record, kind == LayerKind::VenetianBlind);
+}
+
+} // namespace
+
+std::string LibraryListLine(LayerKind kind, std::string_view record) {
+    LineBuffer out;
+    BuildListLine(out, kind, record);
+    return std::string(out.view());
+}
+
+std::vector<std::string> ListedLines::strings() const {
+    std::vector<std::string> out;
+    out.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i)
+        out.emplace_back((*this)[i]);
     return out;
+}
+
+void ListedLines::reserve(std::size_t lines, std::size_t characters) {
+    ends_.reserve(lines);
+    text_.reserve(characters);
+}
+
+void ListedLines::clear() {
+    ends_.clear();
+    text_.clear();
+}
+
+void ListedLines::add(LayerKind kind, std::string_view record) {
+    LineBuffer out;
+    BuildListLine(out, kind, record);
+    text_ += out.view();
+    ends_.push_back(text_.size());
 }
 
 std::string LayerListLabel(LayerKind kind, int available) {
@@ -265,12 +404,13 @@ LibraryListing ListLibraryFile(LayerKind kind, const std::string& path) {
     int n = 0;
     if (!CountLibraryLines(path, n, out.error))
         return out;
-    out.lines.reserve(static_cast<std::size_t>(n));
+    // A glazing line is some 70 characters; the text grows if need be.
+    out.lines.reserve(static_cast<std::size_t>(n), static_cast<std::size_t>(n) * 72);
     if (n > 0) {
         LineReader reader(path, KeptLineLength);
         std::string line;
         while (static_cast<int>(out.lines.size()) < n && reader.next(line))
-            out.lines.push_back(LibraryListLine(kind, line));
+            out.lines.add(kind, line);
         if (reader.failed() || !reader.isOpen()) {
             out.lines.clear();
             out.error = reader.error();

@@ -75,10 +75,33 @@ bool CountLibraryLines(const std::string& path, int& count, std::string& error);
 
 // Lists a file: a counting pass, then a pass over the counted lines that
 // builds one list line per record line. N is lines.size().
+//
+// The list lines are kept end to end in one text, so that a long listing
+// costs two allocations rather than one per line.
+class ListedLines {
+  public:
+    std::size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    std::string_view operator[](std::size_t i) const {
+        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+        return std::string_view(text_).substr(begin, ends_[i] - begin);
+    }
+    std::string_view back() const { return (*this)[size() - 1]; }
+    std::vector<std::string> strings() const;
+
+    void reserve(std::size_t lines, std::size_t characters);
+    void clear();
+    void add(LayerKind kind, std::string_view record);
+
+  private:
+    std::string text_;
+    std::vector<std::size_t> ends_;
+};
+
 struct LibraryListing {
     bool ok = false;
     std::string error;
-    std::vector<std::string> lines;
+    ListedLines lines;
 };
 LibraryListing ListLibraryFile(LayerKind kind, const std::string& path);
 

@@ -51,9 +51,12 @@ bool LineReader::readLine(std::string* line) {
         }
         const char* begin = buffer_.data() + pos_;
         const char* stop = buffer_.data() + end_;
-        const char* p = begin;
-        while (p != stop && *p != '\n' && *p != '\r')
-            ++p;
+        // The line ends at the first LF or CR, whichever comes first.
+        const char* p = static_cast<const char*>(std::memchr(begin, '\n', end_ - pos_));
+        if (!p)
+            p = stop;
+        if (const void* cr = std::memchr(begin, '\r', static_cast<std::size_t>(p - begin)))
+            p = static_cast<const char*>(cr);
         if (line && line->size() < keep_) {
             const std::size_t room = keep_ - line->size();
             const std::size_t n = static_cast<std::size_t>(p - begin);

@@ -2,6 +2,7 @@
 
 #include "files/linereader.h"
 #include "files/textfile.h"
+#include "model/numtext.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST(LibraryListLine, ListsEveryKindOfTheFixtures) {
         SCOPED_TRACE(c.first);
         LibraryListing listing = ListLibraryFile(kind, Fixture(c.first));
         ASSERT_TRUE(listing.ok) << listing.error;
-        EXPECT_EQ(listing.lines, c.second);
+        EXPECT_EQ(listing.lines.strings(), c.second);
     }
 }
 
@@ -93,6 +94,44 @@ TEST(LibraryListLine, NameOfExactly32CharactersGetsOneLeader) {
               "ABCDEFGHIJKLMNOPQRSTUV   42");
     EXPECT_EQ(LibraryListLine(LayerKind::Drape, GlazingRecord("ABCDEFGHIJKLMNOPQRSTU", "   42")),
               "ABCDEFGHIJKLMNOPQRSTU_   42");
+}
+
+std::string WithThickness(const std::string& text) {
+    std::string record = GlazingRecord("T", "    1");
+    std::string field = text;
+    field.resize(11, ' ');
+    return record.replace(140 - 1, 11, field);
+}
+
+TEST(LibraryListLine, ValuesInTheGeneralNumberForm) {
+    // The list writes plain decimals straight from the text; whatever it
+    // writes must be what the number itself gives, and "?" for no number.
+    // A field has 11 characters.
+    const std::vector<std::string> texts{"5.7000",      "6.000",
+                                         "  -0.000",    "0.0001",
+                                         "0.00001",     "0.000123",
+                                         "007.500",     "1.",
+                                         ".5",          "+2.5",
+                                         "-2.5",        "12345678901",
+                                         "-1234567890", "1234567.891",
+                                         "0.123456789", "-0.00012345",
+                                         "0.000000001", "1e3",
+                                         "1E-05",       ".",
+                                         "+",           "",
+                                         "0x10",        "inf",
+                                         "5 5",         "1.2.3",
+                                         "--1",         "00000000000",
+                                         "-.5",         "+.",
+                                         " \t 4.50 \t"};
+    for (const std::string& text : texts) {
+        const auto v = ParseNumber(text);
+        const std::string expected = v ? GeneralNumber(*v) : "?";
+        const std::string line = LibraryListLine(LayerKind::Glazing, WithThickness(text));
+        const std::size_t open = line.find("_(") + 2, close = line.find(" mm)");
+        EXPECT_EQ(line.substr(open, close - open), expected) << "\"" << text << "\"";
+    }
+    EXPECT_EQ(LibraryListLine(LayerKind::Glazing, WithThickness("0.00001")).substr(33),
+              "00001_____(1E-05 mm), (e=0.84/0.84)");
 }
 
 TEST(LibraryListLine, NormalisedId) {

@@ -1,0 +1,83 @@
+// Listing a glazing library of 10 001 lines (a counting pass and a listing
+// pass) against the floor of reading the same file's lines twice.
+#include "files/library.h"
+#include "files/linereader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string& LibraryPath() {
+    static const std::string path = [] {
+        const fs::path p = fs::temp_directory_path() / "zid_library_bench.glz";
+        std::ofstream out(p, std::ios::binary);
+        const char* values[] = {"0.771", "0.07", "0.07", "0.884", "0.08", "0.08",
+                                "0",     "0.84", "0.84", "5.7",   "1"};
+        for (int i = 1; i <= zid::MaxLibraryLines; ++i) {
+            std::string line = "Bench layer " + std::to_string(i);
+            line.resize(32, ' ');
+            std::string id = std::to_string(i % 100000);
+            line += std::string(5 - id.size(), ' ') + id + "   ";
+            for (const char* v : values) {
+                std::string f(v);
+                line += std::string(10 - f.size(), ' ') + f + " ";
+            }
+            out << line << "\r\n";
+        }
+        return p.string();
+    }();
+    return path;
+}
+
+void BM_ListGlazingLibrary(benchmark::State& state) {
+    const std::string& path = LibraryPath();
+    for (auto _ : state) {
+        zid::LibraryListing listing = zid::ListLibraryFile(zid::LayerKind::Glazing, path);
+        if (listing.lines.size() != static_cast<std::size_t>(zid::MaxLibraryLines))
+            state.SkipWithError("wrong count");
+        benchmark::DoNotOptimize(listing.lines.back().data());
+    }
+}
+BENCHMARK(BM_ListGlazingLibrary)->Unit(benchmark::kMillisecond);
+
+// The floor: two passes that only read the lines with the standard library.
+void BM_TwoPlainPassesGetline(benchmark::State& state) {
+    const std::string& path = LibraryPath();
+    for (auto _ : state) {
+        std::size_t chars = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            std::ifstream in(path, std::ios::binary);
+            std::string line;
+            while (std::getline(in, line))
+                chars += line.size();
+        }
+        benchmark::DoNotOptimize(chars);
+    }
+}
+BENCHMARK(BM_TwoPlainPassesGetline)->Unit(benchmark::kMillisecond);
+
+// The same floor with the program's own line reader.
+void BM_TwoPlainPassesLineReader(benchmark::State& state) {
+    const std::string& path = LibraryPath();
+    for (auto _ : state) {
+        std::size_t chars = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            zid::LineReader in(path);
+            std::string line;
+            while (in.next(line))
+                chars += line.size();
+        }
+        benchmark::DoNotOptimize(chars);
+    }
+}
+BENCHMARK(BM_TwoPlainPassesLineReader)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
