@@ -5,6 +5,7 @@
 #include "gui/dlggetlibfile.h"
 #include "gui/interaction.h"
 #include "model/scrap.h"
+#include "support/scripted_interaction.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,36 +18,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <deque>
-#include <functional>
+#include <map>
 
 using namespace zid;
 
 namespace {
-
-// Answers message boxes by recording them, and runs each dialog's exec()
-// as the next scripted step instead of a modal loop.
-class Script : public Interaction {
-  public:
-    using Step = std::function<void(QDialog&)>;
-    std::deque<Step> steps;
-    QStringList messages;
-    int dialogsRun = 0;
-
-    void message(QWidget*, const QString&, const QString& text) override { messages << text; }
-    bool askYesNo(QWidget*, const QString&, const QString&) override { return true; }
-    int exec(QDialog& dialog) override {
-        ++dialogsRun;
-        if (steps.empty()) {
-            qWarning("no scripted step for %s", qPrintable(dialog.objectName()));
-            return QDialog::Rejected;
-        }
-        Step step = std::move(steps.front());
-        steps.pop_front();
-        step(dialog);
-        return dialog.result();
-    }
-};
 
 template <typename T> T* Child(QWidget& parent, const char* name) {
     T* w = parent.findChild<T*>(name);
@@ -97,14 +73,15 @@ QString Fixture(const char* name) {
 
 class TestLayerDialogs : public QObject {
     Q_OBJECT
-    Script script;
+    test::ScriptedInteraction script;
     QTemporaryDir program;
 
     std::string folder() const { return program.path().toStdString(); }
 
     // Runs the layer editor on `scrap` with the given steps for the editor
     // and the dialogs it opens.
-    void runEditor(ScrapLayer& scrap, std::initializer_list<Script::Step> steps,
+    void runEditor(ScrapLayer& scrap,
+                   std::initializer_list<test::ScriptedInteraction::DialogStep> steps,
                    const std::string& programFolder = {}) {
         for (const auto& s : steps)
             script.steps.push_back(s);
@@ -131,17 +108,15 @@ class TestLayerDialogs : public QObject {
         QFile other(root.filePath("GLZfiles/readme.txt"));
         QVERIFY(other.open(QIODevice::WriteOnly));
         // VBDfiles is missing on purpose.
-        SetInteraction(&script);
     }
 
     void init() {
         script.steps.clear();
         script.messages.clear();
-        script.dialogsRun = 0;
+        script.dialogs.clear();
     }
 
     void cleanupTestCase() {
-        SetInteraction(nullptr);
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
     }
@@ -224,7 +199,7 @@ class TestLayerDialogs : public QObject {
         scrap = before;
         runEditor(scrap, {[](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }});
         QCOMPARE(scrap.SetReset, std::string("EscdEL"));
-        QCOMPARE(script.dialogsRun, 3);
+        QCOMPARE(script.dialogs, (QStringList{"dlgEditLayer", "dlgEditLayer", "dlgEditLayer"}));
     }
 
     void goToLibraryTakesALayerOfEachKind_data() {
@@ -313,6 +288,7 @@ class TestLayerDialogs : public QObject {
                               Click(d, "OKButton");
                           }});
         QVERIFY2(script.messages.isEmpty(), qPrintable(script.messages.join("; ")));
+        QCOMPARE(script.dialogs, (QStringList{"dlgEditLayer", "dlgGetLibFile"}));
         QCOMPARE(QString::fromStdString(scrap.SetReset), word);
         QCOMPARE(QString::fromStdString(scrap.Type), word.toUpper());
         QCOMPARE(QString::fromStdString(scrap.Number), number);
