@@ -7,7 +7,12 @@
 namespace zid::cli {
 
 int Fail(int status, const std::string& message) {
-    std::fprintf(stderr, "zidodez-cli: %s\n", message.c_str());
+    // One line, whatever the message holds.
+    std::string line = message;
+    for (char& c : line)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    std::fprintf(stderr, "zidodez-cli: %s\n", line.c_str());
     return status;
 }
 
