@@ -13,6 +13,12 @@ using namespace zid::cli;
 
 const Command Commands[] = {
     {"mix", "compute the properties of a gas mixture", MixHelp, RunMix},
+    {"check", "read system, library and gas files and report what is wrong", CheckHelp, RunCheck},
+    {"convert", "read a system file and write it again, in either dialect", ConvertHelp,
+     RunConvert},
+    {"render", "draw a system file's schematic into a PNG picture", RenderHelp, RunRender},
+    {"list", "list the layers of a library file as the library dialog does", ListHelp, RunList},
+    {"show", "summarise a system file: layers, gaps, total thickness, gas", ShowHelp, RunShow},
 };
 
 void PrintUsage(std::FILE* out) {
