@@ -15,8 +15,8 @@ const char* const ShowHelp =
     "system's name, each layer (kind, name, ID, thickness in mm), each gap\n"
     "(type, thickness in mm, gas fill in percent), the total thickness and the\n"
     "user-defined gas. A layer's thickness is its width in the schematic: a\n"
-    "glazing's thickness, a venetian blind's slat width, a drape's, roller\n"
-    "blind's or insect screen's thickness.\n"
+    "glazing's thickness, a venetian blind's slat width, the fabric's thickness\n"
+    "of a drape or roller blind, an insect screen's wire diameter.\n"
     "\n"
     "Example:\n"
     "  zidodez-cli show double.ZEL\n";
