@@ -39,8 +39,10 @@ int RunList(const std::vector<std::string>& args) {
     if (!listing.ok)
         return Fail(BadInput, "list: " + listing.error);
     std::string out;
-    for (const std::string& line : listing.lines)
-        out += line + "\n";
+    for (std::size_t i = 0; i < listing.lines.size(); ++i) {
+        out += listing.lines[i];
+        out += '\n';
+    }
     out += LayerListLabel(kind, static_cast<int>(listing.lines.size())) + "\n";
     std::fputs(out.c_str(), stdout);
     return Success;

@@ -26,6 +26,10 @@ struct UsageCase {
     const char* message;
 };
 
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << CommandLine(c.args);
+}
+
 class CliUsage : public ::testing::TestWithParam<UsageCase> {};
 
 // Usage errors: exit status 2, one line on standard error, nothing on

@@ -38,6 +38,10 @@ struct Reference {
     std::map<std::string, double> expected;
 };
 
+void PrintTo(const Reference& c, std::ostream* os) {
+    *os << CommandLine(c.args);
+}
+
 class MixReference : public ::testing::TestWithParam<Reference> {};
 
 TEST_P(MixReference, MatchesToSixSignificantDigits) {
@@ -150,6 +154,10 @@ struct Refusal {
     std::vector<std::string> args;
     const char* message;
 };
+
+void PrintTo(const Refusal& c, std::ostream* os) {
+    *os << CommandLine(c.args);
+}
 
 class MixRefusal : public ::testing::TestWithParam<Refusal> {};
 

@@ -101,4 +101,16 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+std::string CommandLine(const std::vector<std::string>& args) {
+    std::string line = "zidodez-cli";
+    for (const auto& a : args) {
+        std::string shown = a;
+        // Fixture paths are long; their file name says enough.
+        if (auto slash = shown.rfind('/'); slash != std::string::npos)
+            shown = shown.substr(slash + 1);
+        line += " " + shown;
+    }
+    return line;
+}
+
 } // namespace zid::test

@@ -32,4 +32,7 @@ std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 std::vector<std::string> Lines(const std::string& text);
 
+// The arguments as a command line, for the names of parameterised tests.
+std::string CommandLine(const std::vector<std::string>& args);
+
 } // namespace zid::test
