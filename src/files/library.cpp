@@ -112,6 +112,8 @@ bool IsDigit(char c) {
 class LineBuffer {
   public:
     void put(std::string_view s) {
+        if (s.empty())
+            return;
         std::memcpy(data_ + size_, s.data(), s.size());
         size_ += s.size();
     }
