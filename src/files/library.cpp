@@ -211,7 +211,8 @@ void AppendListedValue(LineBuffer& out, std::string_view line, int field) {
 void AppendId(LineBuffer& out, std::string_view record, bool normalise) {
     char id[LibraryIdColumns];
     const std::string_view stored = Columns(record, LibraryIdColumn, LibraryIdColumns);
-    std::memcpy(id, stored.data(), stored.size());
+    if (!stored.empty())
+        std::memcpy(id, stored.data(), stored.size());
     std::memset(id + stored.size(), ' ', LibraryIdColumns - stored.size());
     std::size_t lead = 0;
     if (normalise)
