@@ -284,6 +284,8 @@ class TestSystemFiles : public QObject {
         QCOMPARE(sys().LoadFilePath, std::string());
         QCOMPARE(window_->windowTitle(), QString("ZIDodez   (Three layers)"));
         QVERIFY(window_->findChild<QPushButton*>("cmdSave")->isEnabled());
+        window_->resize(1000, 600);
+        window_->grab().save(QDir::temp().filePath("mainwindow_loaded.png"));
         // Saved again, the file is the same but for the letter case of the
         // gap types, which come from the default gaps' descriptors ("NORM/...").
         std::string expected = good;
