@@ -7,6 +7,7 @@
 #include "model/numtext.h"
 #include "model/scrap.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -103,7 +104,7 @@ std::string CommentMarker(int outputFormat) {
 
 std::vector<std::string> SystemFileLines(const LayerSystem& sys, int outputFormat) {
     const std::string m = CommentMarker(outputFormat);
-    const int n = sys.LayerCount;
+    const int n = std::clamp(sys.LayerCount, 0, MaxLayers); // never beyond the tables
     std::vector<std::string> lines;
     lines.push_back(m + sys.SystemName);
     lines.push_back(std::to_string(n) + Spaces(24) + m + "<-- number of layers");
