@@ -17,7 +17,12 @@ const char* const RenderHelp =
     "  zidodez-cli render double.ZEL double.png --size 800x450\n";
 
 #ifndef ZIDODEZ_CLI_RENDER
-int RunRender(const std::vector<std::string>&) {
+int RunRender(const std::vector<std::string>& args) {
+    const Arguments a = ParseArguments(args, {"--size"}, {"--no-gap-symbols"});
+    if (a.help) {
+        PrintHelp(RenderHelp);
+        return Success;
+    }
     return Fail(BadInput, "render: this zidodez-cli was built without Qt and cannot paint");
 }
 #endif
