@@ -1,6 +1,9 @@
-// render's help, and the command itself where the program is built without
-// Qt (the picture is painted with Qt's QImage).
+// render: the arguments, and the command itself where the program is built
+// without Qt (the picture is painted with Qt's QImage in render_qt.cpp).
+#include "cli/render.h"
 #include "cli/cli.h"
+
+#include <charconv>
 
 namespace zid::cli {
 
@@ -16,13 +19,52 @@ const char* const RenderHelp =
     "Example:\n"
     "  zidodez-cli render double.ZEL double.png --size 800x450\n";
 
-#ifndef ZIDODEZ_CLI_RENDER
+namespace {
+
+constexpr int MaxSide = 16384;
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos)
+        return false;
+    auto whole = [](const std::string& s, int& v) {
+        if (s.empty() || s.size() > 6)
+            return false;
+        auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+        return res.ec == std::errc{} && res.ptr == s.data() + s.size();
+    };
+    return whole(text.substr(0, x), w) && whole(text.substr(x + 1), h);
+}
+
+} // namespace
+
 int RunRender(const std::vector<std::string>& args) {
     const Arguments a = ParseArguments(args, {"--size"}, {"--no-gap-symbols"});
+    if (!a.error.empty())
+        return Usage("render", a.error);
     if (a.help) {
         PrintHelp(RenderHelp);
         return Success;
     }
+    if (a.positional.size() != 2)
+        return Usage("render", "give the system file to read and the PNG file to write");
+    RenderJob job;
+    job.input = a.positional[0];
+    job.output = a.positional[1];
+    job.gapSymbols = !a.has("--no-gap-symbols");
+    if (auto it = a.values.find("--size"); it != a.values.end()) {
+        if (!ParseSize(it->second, job.width, job.height))
+            return Usage("render",
+                         "the size is WIDTHxHEIGHT in pixels, not \"" + it->second + "\"");
+        if (job.width < 1 || job.height < 1 || job.width > MaxSide || job.height > MaxSide)
+            return Usage("render", "width and height must lie between 1 and " +
+                                       std::to_string(MaxSide) + " pixels");
+    }
+    return RenderPng(job);
+}
+
+#ifndef ZIDODEZ_CLI_RENDER
+int RenderPng(const RenderJob&) {
     return Fail(BadInput, "render: this zidodez-cli was built without Qt and cannot paint");
 }
 #endif
