@@ -490,7 +490,9 @@ bool ReadLibraryRecord(LayerKind kind, std::string_view record, ScrapLayer& scra
 
 bool TakeLibraryLayer(LayerKind kind, const std::string& path, int line, ScrapLayer& scrap,
                       std::string& error) {
-    const std::string file = "\"" + FileNameOf(path) + "\"";
+    std::string file = "\"";
+    file += FileNameOf(path);
+    file += '"';
     LineReader reader(path, KeptLineLength);
     if (!reader.isOpen()) {
         error = reader.error();
