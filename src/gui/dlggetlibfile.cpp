@@ -27,6 +27,8 @@ DlgGetLibFile::DlgGetLibFile(const std::string& programFolder, LayerKind kind, S
     okButton_ = new QPushButton("OK", this);
     okButton_->setObjectName("OKButton");
     okButton_->setGeometry(12, 198, 90, 150);
+    cancelButton_->setAutoDefault(false);
+    okButton_->setAutoDefault(false);
     okButton_->setDefault(true);
 
     fileLabel_ = new QLabel(FileListPrompt, this);

@@ -202,6 +202,27 @@ class TestLayerDialogs : public QObject {
         QCOMPARE(script.dialogs, (QStringList{"dlgEditLayer", "dlgEditLayer", "dlgEditLayer"}));
     }
 
+    void enterGoesToTheLibraryAndAsksForALayer() {
+        ScrapLayer scrap = ClearGlazing();
+        const ScrapLayer before = scrap;
+        runEditor(scrap, {[](QDialog& d) {
+                              d.show(); // Enter presses only a visible default button
+                              QTest::keyClick(&d, Qt::Key_Return);
+                          },
+                          [&](QDialog& d) {
+                              d.show();
+                              QTest::keyClick(&d, Qt::Key_Return);
+                              QCOMPARE(script.messages, QStringList{"No layer selected"});
+                              QVERIFY(d.isVisible());
+                              Click(d, "CancelButton");
+                              QVERIFY(!d.isVisible());
+                          }});
+        QCOMPARE(script.dialogs, (QStringList{"dlgEditLayer", "dlgGetLibFile"}));
+        QCOMPARE(scrap.SetReset, std::string("EscGLF"));
+        scrap.SetReset = before.SetReset;
+        QVERIFY(scrap == before); // not flipped
+    }
+
     void goToLibraryTakesALayerOfEachKind_data() {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("title");
