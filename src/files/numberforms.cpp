@@ -113,7 +113,7 @@ std::string FormF(double value) {
         const std::size_t keep = static_cast<std::size_t>(15 + shift);
         scaled = d.digits.substr(0, keep);
         if (scaled.empty())
-            scaled = "0";
+            scaled.assign(1, '0');
         if (d.digits[keep] >= '5')
             Increment(scaled);
     } else {

@@ -52,7 +52,9 @@ std::string Descriptor(const std::string& type, std::array<int, 6> percent,
     std::string d = type;
     for (int p : percent) {
         std::string n = std::to_string(p);
-        d += "/" + std::string(3 - n.size(), '0') + n;
+        if (n.size() < 3)
+            n.insert(0, 3 - n.size(), '0');
+        d += "/" + n;
     }
     d += "/" + gasName;
     d.resize(40, ' ');
@@ -485,7 +487,7 @@ TEST_F(SystemFileOnDisk, MalformedFilesLeaveTheSystemUntouched) {
         put("bad.ZEL", row.text);
         std::string error;
         EXPECT_FALSE(LoadSystemFileInto(path("bad.ZEL"), sys, error)) << row.what;
-        EXPECT_NE(error.find("\"" + path("bad.ZEL") + "\""), std::string::npos)
+        EXPECT_NE(error.find(std::string(1, '"') + path("bad.ZEL") + '"'), std::string::npos)
             << row.what << ": " << error;
         EXPECT_NE(error.find(row.message), std::string::npos) << row.what << ": " << error;
         EXPECT_TRUE(sys == before) << row.what;
