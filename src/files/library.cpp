@@ -4,6 +4,7 @@
 #include "model/numtext.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -25,52 +26,28 @@ struct ValueField {
     std::string ScrapLayer::*text;
 };
 
-#define ZID_VALUE(f)                                                                               \
-    ValueField {                                                                                   \
-#f, &ScrapLayer::f                                                                         \
-    }
-
-// The value fields of each kind in file order. The glazing's field 10 is
+// The value fields of each kind in file order: the transfer record's fields
+// of the kind, less those a library does not hold (SlatWoverR, Drapet and
+// RollDiameter are derived when a layer is taken). The glazing's field 10 is
 // the thickness in millimetres; it becomes Thickness in metres.
 const std::vector<ValueField>& ValueFieldsOf(LayerKind kind) {
-    static const std::vector<ValueField> glz{
-        ZID_VALUE(TauSol),      ZID_VALUE(RhofSol),
-        ZID_VALUE(RhobSol),     ZID_VALUE(TauVis),
-        ZID_VALUE(RhofVis),     ZID_VALUE(RhobVis),
-        ZID_VALUE(TauLW),       ZID_VALUE(EmisfLW),
-        ZID_VALUE(EmisbLW),     ValueField{"Thickness (mm)", &ScrapLayer::Thickness},
-        ZID_VALUE(Conductivity)};
-    static const std::vector<ValueField> vbd{
-        ZID_VALUE(TauSolSlat),  ZID_VALUE(RhoSlatUp), ZID_VALUE(RhoSlatDn), ZID_VALUE(SlatWidth),
-        ZID_VALUE(SlatSpacing), ZID_VALUE(SlatCrown), ZID_VALUE(TauSlatLW), ZID_VALUE(EpsSlatUp),
-        ZID_VALUE(EpsSlatDn),   ZID_VALUE(Slatt),     ZID_VALUE(Slatk)};
-    static const std::vector<ValueField> drp{ZID_VALUE(TauSolBBfab), ZID_VALUE(TauSolBTffab),
-                                             ZID_VALUE(TauSolBTbfab), ZID_VALUE(RhoSffab),
-                                             ZID_VALUE(RhoSbfab)};
-    static const std::vector<ValueField> rld{ZID_VALUE(TauSolBBroll),  ZID_VALUE(TauSolBTfroll),
-                                             ZID_VALUE(TauSolBTbroll), ZID_VALUE(RhoSfroll),
-                                             ZID_VALUE(RhoSbroll),     ZID_VALUE(Rollt)};
-    static const std::vector<ValueField> bug{ZID_VALUE(TauSolBBbug),  ZID_VALUE(TauSolBTfbug),
-                                             ZID_VALUE(TauSolBTbbug), ZID_VALUE(RhoSfbug),
-                                             ZID_VALUE(RhoSbbug),     ZID_VALUE(Wired),
-                                             ZID_VALUE(Pitch),        ZID_VALUE(WireEmissivity)};
-    switch (kind) {
-    case LayerKind::VenetianBlind:
-        return vbd;
-    case LayerKind::Drape:
-        return drp;
-    case LayerKind::RollerBlind:
-        return rld;
-    case LayerKind::InsectScreen:
-        return bug;
-    case LayerKind::Glazing:
-    case LayerKind::Unknown:
-        break;
-    }
-    return glz;
+    static const auto tables = [] {
+        std::array<std::vector<ValueField>, 6> t;
+        for (LayerKind k : {LayerKind::Glazing, LayerKind::VenetianBlind, LayerKind::Drape,
+                            LayerKind::RollerBlind, LayerKind::InsectScreen}) {
+            for (const LayerField& f : FieldsOfKind(k)) {
+                if (f.text == &ScrapLayer::SlatWoverR || f.text == &ScrapLayer::Drapet ||
+                    f.text == &ScrapLayer::RollDiameter)
+                    continue;
+                const char* name = f.text == &ScrapLayer::Thickness ? "Thickness (mm)" : f.name;
+                t[static_cast<std::size_t>(k)].push_back(ValueField{name, f.text});
+            }
+        }
+        return t;
+    }();
+    const LayerKind k = kind == LayerKind::Unknown ? LayerKind::Glazing : kind;
+    return tables[static_cast<std::size_t>(k)];
 }
-
-#undef ZID_VALUE
 
 // Columns [first, first + width) of a line (1-based); what lies beyond the
 // line's end is missing, not padded.
