@@ -2,6 +2,7 @@
 // sees it: both passes over the file and the filling of the layer list.
 #include "files/library.h"
 #include "gui/dlggetlibfile.h"
+#include "library_fixture.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -20,20 +21,7 @@ const std::string& ProgramFolder() {
     static const std::string folder = [] {
         const fs::path root = fs::temp_directory_path() / "zid_gui_library_bench";
         fs::create_directories(root / "GLZfiles");
-        std::ofstream out(root / "GLZfiles" / "big.glz", std::ios::binary);
-        const char* values[] = {"0.771", "0.07", "0.07", "0.884", "0.08", "0.08",
-                                "0",     "0.84", "0.84", "5.7",   "1"};
-        for (int i = 1; i <= zid::MaxLibraryLines; ++i) {
-            std::string line = "Bench layer " + std::to_string(i);
-            line.resize(32, ' ');
-            std::string id = std::to_string(i % 100000);
-            line += std::string(5 - id.size(), ' ') + id + "   ";
-            for (const char* v : values) {
-                std::string f(v);
-                line += std::string(10 - f.size(), ' ') + f + " ";
-            }
-            out << line << "\r\n";
-        }
+        zid::bench::WriteGlazingLibrary((root / "GLZfiles" / "big.glz").string());
         return root.string();
     }();
     return folder;

@@ -2,6 +2,7 @@
 // pass) against the floor of reading the same file's lines twice.
 #include "files/library.h"
 #include "files/linereader.h"
+#include "library_fixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,20 +17,7 @@ namespace fs = std::filesystem;
 const std::string& LibraryPath() {
     static const std::string path = [] {
         const fs::path p = fs::temp_directory_path() / "zid_library_bench.glz";
-        std::ofstream out(p, std::ios::binary);
-        const char* values[] = {"0.771", "0.07", "0.07", "0.884", "0.08", "0.08",
-                                "0",     "0.84", "0.84", "5.7",   "1"};
-        for (int i = 1; i <= zid::MaxLibraryLines; ++i) {
-            std::string line = "Bench layer " + std::to_string(i);
-            line.resize(32, ' ');
-            std::string id = std::to_string(i % 100000);
-            line += std::string(5 - id.size(), ' ') + id + "   ";
-            for (const char* v : values) {
-                std::string f(v);
-                line += std::string(10 - f.size(), ' ') + f + " ";
-            }
-            out << line << "\r\n";
-        }
+        zid::bench::WriteGlazingLibrary((p).string());
         return p.string();
     }();
     return path;
