@@ -108,6 +108,18 @@ MixtureStatus Evaluate(const Gap& gap, const GasTable& table, double T, Evaluati
     }
     e.k = internalSum + translationalSum;
 
+    // A gas alone in the gap has exactly its own conductivity: its two
+    // denominators are 1, but k'' + k' need not add back to k in floating
+    // point (pure SF6 would get a conductivity slope of 4e-20).
+    int present = 0, alone = 0;
+    for (int i = 1; i <= GasCount; ++i)
+        if (x[i] > 0) {
+            ++present;
+            alone = i;
+        }
+    if (present == 1 && x[alone] > Threshold)
+        e.k = k[alone];
+
     if (!Finite(e))
         return MixtureStatus::NotFinite;
     out = e;

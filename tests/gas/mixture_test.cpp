@@ -72,10 +72,28 @@ TEST(ComputeGapMixture, ArgonAirFitAtZeroCelsius) {
 }
 
 TEST(ComputeGapMixture, PureSF6HasConstantConductivity) {
+    // Exactly: a slope of 4e-20 would be written to the system file as
+    // +4.337e-020 and shown so in the gap examiner.
     Gap g = GapOf({{5, 1.0}});
     ASSERT_EQ(ComputeGapMixture(g, Table()), MixtureStatus::Ok);
-    EXPECT_NEAR(g.MixAk, 0.013, 1e-15);
-    EXPECT_NEAR(g.MixBk, 0.0, 1e-18);
+    EXPECT_EQ(g.MixAk, 0.013);
+    EXPECT_EQ(g.MixBk, 0.0);
+}
+
+TEST(EvaluateMixtureAt, APureGasGivesExactlyItsOwnConductivityAndViscosity) {
+    GasTable table = Table();
+    // Like SF6, a user-defined gas whose internal and translational parts
+    // need not add back to its conductivity in floating point.
+    table.Gas[6] = {60.0, 0.0011, 1e-6, 0.0011, 4.1e-5, 40.0, 0.0};
+    for (int gas = 1; gas <= GasCount; ++gas) {
+        for (double T : {FitT1, FitT2, ZeroCelsius}) {
+            Gap g = GapOf({{gas, 1.0}});
+            ASSERT_EQ(EvaluateMixtureAt(g, table, T), MixtureStatus::Ok);
+            const GasProps& p = table.Gas[gas];
+            EXPECT_EQ(g.Mixk, p.Ak + p.Bk * T) << "gas " << gas << " at " << T;
+            EXPECT_EQ(g.MixVisc, (p.AVisc + p.BVisc * T) / 1000) << "gas " << gas << " at " << T;
+        }
+    }
 }
 
 TEST(ComputeGapMixture, EvacuatedGapIsAllZeroWhateverItsFractions) {
