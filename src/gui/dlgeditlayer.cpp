@@ -57,10 +57,10 @@ DlgEditLayer::DlgEditLayer(const std::string& programFolder, ScrapLayer& scrap, 
     setModal(true);
     setFixedSize(560, 270);
 
-    flipButton_ = new QPushButton("&Flip Glazing Layer", this);
+    flipButton_ = new QPushButton("Flip Glazing Layer", this);
     flipButton_->setObjectName("cmdFlipLayer");
     flipButton_->setGeometry(12, 16, 150, 44);
-    removeButton_ = new QPushButton("&Remove Layer", this);
+    removeButton_ = new QPushButton("Remove Layer", this);
     removeButton_->setObjectName("cmdRemove");
     removeButton_->setGeometry(12, 68, 150, 44);
     cancelButton_ = new QPushButton("Cancel", this);
@@ -76,7 +76,7 @@ DlgEditLayer::DlgEditLayer(const std::string& programFolder, ScrapLayer& scrap, 
         options_[i]->setGeometry(14, 26 + 26 * i, 170, 24);
     }
     options_[0]->setChecked(true);
-    libraryButton_ = new QPushButton("&Go To Library", replaceFrame_);
+    libraryButton_ = new QPushButton("Go To Library", replaceFrame_);
     libraryButton_->setObjectName("cmdReplaceButton");
     libraryButton_->setGeometry(200, 58, 150, 48);
 

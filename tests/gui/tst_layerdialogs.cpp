@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -147,6 +148,54 @@ class TestLayerDialogs : public QObject {
         QCOMPARE(editor.selectedKind(), LayerKind::Glazing);
         QVERIFY(!(editor.windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(editor.minimumSize(), editor.maximumSize());
+    }
+
+    // Every caption reads as written, without access-key marks, and the
+    // controls stand in their order: buttons and options top to bottom,
+    // boxes left to right, each group in its frame.
+    void editorCaptionsAndArrangement() {
+        ScrapLayer scrap = ClearGlazing();
+        DlgEditLayer editor(folder(), scrap);
+        const std::pair<const char*, const char*> buttons[] = {
+            {"cmdFlipLayer", "Flip Glazing Layer"},
+            {"cmdRemove", "Remove Layer"},
+            {"CancelButton", "Cancel"},
+            {"cmdReplaceButton", "Go To Library"},
+        };
+        for (const auto& [name, text] : buttons)
+            QCOMPARE(Child<QPushButton>(editor, name)->text(), QString(text));
+        const std::pair<const char*, const char*> options[] = {
+            {"chkGLZ", "Glazing Layer"}, {"chkVBD", "Venetian Blind"}, {"chkRLD", "Roller Blind"},
+            {"chkDRP", "Drape/Curtain"}, {"chkBUG", "Insect Screen"},
+        };
+        QGroupBox* replace = Child<QGroupBox>(editor, "fraReplaceLayer");
+        QCOMPARE(replace->title(), QString("Replace Layer with ... "));
+        int y = -1;
+        for (const auto& [name, text] : options) {
+            QRadioButton* option = Child<QRadioButton>(editor, name);
+            QCOMPARE(option->text(), QString(text));
+            QCOMPARE(option->parentWidget(), replace);
+            QVERIFY2(option->y() > y, name);
+            y = option->y();
+        }
+        QCOMPARE(Child<QPushButton>(editor, "cmdReplaceButton")->parentWidget(), replace);
+        y = -1;
+        for (const char* name : {"cmdFlipLayer", "cmdRemove", "CancelButton"}) {
+            QPushButton* b = Child<QPushButton>(editor, name);
+            QVERIFY2(b->y() > y, name);
+            y = b->y();
+        }
+        QGroupBox* current = Child<QGroupBox>(editor, "fraCurrentLayer");
+        QCOMPARE(current->title(), QString("Current Layer"));
+        int x = -1;
+        for (const char* name : {"txtLayerID", "txtLayerName", "txtLayerType"}) {
+            QLineEdit* box = Child<QLineEdit>(editor, name);
+            QCOMPARE(box->parentWidget(), current);
+            QVERIFY(box->isReadOnly());
+            QCOMPARE(box->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+            QVERIFY2(box->x() > x, name);
+            x = box->x();
+        }
     }
 
     void flipSwapsTheFacesAndTwiceGivesTheLayerBack() {
