@@ -19,11 +19,11 @@ MainGeometry LayoutMainWindow(int clientWidth, int clientHeight) {
     g.ButtonHeight = h;
     const int left = sw - g.ButtonWidth - g.SideMargin;
     const double exitTop = sh - g.BottomMargin - h;
-    // From the bottom up, each button overlapping the one below by a pixel.
+    // From the bottom up, each button one pixel above the next.
     const MainButton column[] = {MainButton::Exit, MainButton::New, MainButton::Save,
                                  MainButton::LoadSystemFile, MainButton::Setup};
     for (int k = 0; k < 5; ++k)
-        g.Buttons[static_cast<int>(column[k])] = {left, exitTop - k * (h - 1), g.ButtonWidth, h};
+        g.Buttons[static_cast<int>(column[k])] = {left, exitTop - k * (h + 1), g.ButtonWidth, h};
     g.Buttons[static_cast<int>(MainButton::About)] = {left, double(g.TopMargin), g.ButtonWidth, h};
 
     g.FrameLeft = g.SideMargin;
