@@ -31,9 +31,7 @@ DlgSpecifyN::DlgSpecifyN(LayerSystem& sys, QWidget* parent)
     setObjectName("dlgSpecifyN");
     setWindowTitle("New Multilayer System");
     setModal(true);
-    // The window is 6030 x 3450 twips outside; its client area keeps the
-    // controls' own left margin to the right of them and below the OK button.
-    setFixedSize(Px(6030) - 6, Px(2520 + 615) + 11);
+    setFixedSize(Px(6030), Px(3450));
 
     cancelButton_ = new QPushButton("Cancel", this);
     cancelButton_->setObjectName("CancelButton");

@@ -165,6 +165,7 @@ class TestMainWindowNew : public QObject {
             QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
             QVERIFY(!(d.windowFlags() & Qt::WindowMinMaxButtonsHint));
             QCOMPARE(d.minimumSize(), d.maximumSize());
+            QCOMPARE(d.size(), QSize(402, 230)); // 6030 x 3450 twips
             auto* cancel = d.findChild<QPushButton*>("CancelButton");
             auto* shown = d.findChild<QLineEdit*>("txtShowN");
             auto* slider = d.findChild<QScrollBar*>("hsbSetN");
