@@ -20,8 +20,8 @@ namespace {
 
 // The window background and active-border colours of the editor's main
 // window under Qt's own style (Fusion), which it uses unless the desktop
-// brings another: QPalette::Window and QPalette::Mid.
-constexpr SchemeColours EditorColours{{239, 239, 239}, {184, 184, 184}};
+// brings another: QPalette::Base and QPalette::Mid.
+constexpr SchemeColours EditorColours{{255, 255, 255}, {184, 184, 184}};
 
 } // namespace
 

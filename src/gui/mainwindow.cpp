@@ -16,7 +16,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QWidget(
     setFont(f);
     setAutoFillBackground(false);
 
-    const Rgb background = ToRgb(palette().color(QPalette::Window));
+    const Rgb background = schemeColours().WindowBackground;
     for (const auto& m : StartUp(editor_, programFolder.toStdString(), background))
         startupMessages_ << QString::fromStdString(m);
 
@@ -55,7 +55,10 @@ void MainWindow::updateSaveButton() {
 
 SchemeColours MainWindow::schemeColours() const {
     SchemeColours c;
-    c.WindowBackground = ToRgb(palette().color(QPalette::Window));
+    // Qt names the desktop's window background colour Base (Window is the
+    // face of buttons and dialogs); it has no active-border role, and Mid is
+    // the nearest frame colour.
+    c.WindowBackground = ToRgb(palette().color(QPalette::Base));
     c.ActiveBorder = ToRgb(palette().color(QPalette::Mid));
     return c;
 }

@@ -13,7 +13,7 @@ namespace zid::test {
 namespace {
 
 const std::string Data = ZIDODEZ_TEST_DATA "/cli/data/";
-const QRgb Background = qRgb(239, 239, 239);
+const QRgb Background = qRgb(255, 255, 255);
 
 LayerSystem Loaded(const std::string& path) {
     LayerSystem fresh;
