@@ -46,7 +46,9 @@ QPushButton* MainWindow::addButton(const char* objectName, const QString& captio
 }
 
 void MainWindow::updateCaption() {
-    setWindowTitle(QString::fromStdString(Caption(editor_.System.SystemName)));
+    // The name is 8-bit text, as a system file holds it.
+    const std::string caption = Caption(editor_.System.SystemName);
+    setWindowTitle(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
 void MainWindow::updateSaveButton() {

@@ -293,6 +293,22 @@ class TestSystemFiles : public QObject {
         QCOMPARE(SystemFileText(sys(), 2), expected);
     }
 
+    // The name is 8-bit text: the caption shows each byte as its character.
+    void captionShowsTheEightBitName() {
+        makeSystem();
+        std::string file = SystemFileText(sys(), 1);
+        file.replace(0, file.find('\r'), "Fen\xEAtre 90\xB0");
+        std::ofstream(systemFile("accent.ZEL").toStdString(), std::ios::binary) << file;
+        script_->steps.push_back([](QDialog& d) {
+            d.findChild<QListWidget*>("filSysFileList")->item(0)->setSelected(true);
+            Press(d, "OKButton");
+        });
+        window_->onLoad();
+        QCOMPARE(script_->messages, QStringList{});
+        QCOMPARE(sys().SystemName, std::string("Fen\xEAtre 90\xB0"));
+        QCOMPARE(window_->windowTitle(), QString("ZIDodez   (Fen\u00EAtre 90\u00B0)"));
+    }
+
     void badFileLeavesTheSystemAndCaption() {
         makeSystem();
         window_->updateCaption();
