@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <unistd.h>
 
 namespace zid {
 
@@ -54,34 +55,90 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& e
     return ss.str();
 }
 
-bool WriteTextAtomically(const std::string& path, const std::string& text, std::string& error) {
-    fs::path target(path);
-    fs::path folder = target.parent_path();
+namespace {
+
+// The file that a path names: a link is followed, also when what it points to
+// does not exist yet, so that the link stays and its file is written.
+fs::path FollowLinks(const fs::path& path) {
+    fs::path p = path;
     std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++hops) {
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec)
+            break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p;
+}
+
+// Writes text into something that is no regular file, such as a pipe or a
+// terminal: there is nothing to replace.
+bool WriteStraight(const std::string& path, const std::string& text, std::string& error) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        error = "Cannot write \"" + path + "\": " + std::strerror(errno) + ".";
+        return false;
+    }
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = (std::fflush(f) == 0) && ok;
+    int saved = errno;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok)
+        error = "Cannot write \"" + path + "\": " + std::strerror(saved ? saved : EIO) + ".";
+    return ok;
+}
+
+} // namespace
+
+bool WriteTextAtomically(const std::string& path, const std::string& text, std::string& error) {
+    std::error_code ec;
+    const fs::file_status existing = fs::status(path, ec);
+    if (fs::is_directory(existing)) {
+        error = "Cannot write \"" + path + "\": it is a folder.";
+        return false;
+    }
+    if (fs::exists(existing) && !fs::is_regular_file(existing))
+        return WriteStraight(path, text, error);
+    if (fs::exists(existing) && ::access(path.c_str(), W_OK) != 0) {
+        error = "Cannot write \"" + path + "\": " + std::strerror(errno) + ".";
+        return false;
+    }
+
+    const fs::path target = FollowLinks(path);
+    fs::path folder = target.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, ec)) {
         error =
             "Cannot write \"" + path + "\": the folder \"" + folder.string() + "\" does not exist.";
         return false;
     }
+    // A new name beside the target; a file that happens to bear it is never
+    // opened.
     std::random_device rd;
-    fs::path temp = target;
-    temp += ".tmp" + std::to_string(rd() % 1000000);
-    {
-        std::FILE* f = std::fopen(temp.c_str(), "wb");
-        if (!f) {
-            error = "Cannot write \"" + path + "\": " + std::strerror(errno) + ".";
-            return false;
-        }
-        bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-        ok = (std::fflush(f) == 0) && ok;
-        int saved = errno;
-        ok = (std::fclose(f) == 0) && ok;
-        if (!ok) {
-            fs::remove(temp, ec);
-            error = "Cannot write \"" + path + "\": " + std::strerror(saved ? saved : EIO) + ".";
-            return false;
-        }
+    fs::path temp;
+    std::FILE* f = nullptr;
+    for (int attempt = 0; !f && attempt < 100; ++attempt) {
+        temp = target;
+        temp += ".tmp" + std::to_string(rd() % 1000000);
+        f = std::fopen(temp.c_str(), "wbx");
+        if (!f && errno != EEXIST)
+            break;
     }
+    if (!f) {
+        error = "Cannot write \"" + path + "\": " + std::strerror(errno) + ".";
+        return false;
+    }
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = (std::fflush(f) == 0) && ok;
+    int saved = errno;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) {
+        fs::remove(temp, ec);
+        error = "Cannot write \"" + path + "\": " + std::strerror(saved ? saved : EIO) + ".";
+        return false;
+    }
+    // The file that is replaced keeps its permissions.
+    if (fs::is_regular_file(existing))
+        fs::permissions(temp, existing.permissions() & fs::perms::mask, ec);
     fs::rename(temp, target, ec);
     if (ec) {
         error = "Cannot replace \"" + path + "\": " + ec.message() + ".";
