@@ -144,6 +144,10 @@ int RunMix(const std::vector<std::string>& args) {
     line("MixBCp", gap.MixBCp);
     if (at) {
         const FitValues f = FitValuesAt(gap, celsius);
+        if (!std::isfinite(f.k) || !std::isfinite(f.Visc) || !std::isfinite(f.Cp) ||
+            !std::isfinite(f.Rho))
+            return Fail(BadInput, "mix: at " + a.values.at("--at") +
+                                      " C the fitted values lie beyond what a number can hold");
         line("k", f.k);
         line("visc", f.Visc);
         line("cp", f.Cp);

@@ -187,7 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{{"mix", "--at", "-300", "air=1"}, "absolute zero"},
                       Refusal{{"mix", "--gas", Data + "notanumber.gas", "other=1"},
                               "notanumber.gas\", line 5: the conductivity a \"zero point one\""},
-                      Refusal{{"mix", "--gas", Data + "missing.gas", "air=1"}, "missing.gas"}));
+                      Refusal{{"mix", "--gas", Data + "missing.gas", "air=1"}, "missing.gas"},
+                      // A usable gas whose fits overflow far beyond the fitting range.
+                      Refusal{{"mix", "--gas", Data + "steep.gas", "other=1", "--at", "1e10"},
+                              "at 1e10 C the fitted values lie beyond what a number can hold"}));
 
 } // namespace
 } // namespace zid::test
