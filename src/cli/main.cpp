@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,12 @@ void PrintUsage(std::FILE* out) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        PrintUsage(stderr);
-        return UsageError;
+        // One line, as every error: the commands, and where to read more.
+        std::string names;
+        const std::size_t count = std::size(Commands);
+        for (std::size_t i = 0; i < count; ++i)
+            names += (i == 0 ? "" : i + 1 == count ? " or " : ", ") + std::string(Commands[i].name);
+        return Fail(UsageError, "give a command: " + names + " (see zidodez-cli --help)");
     }
     const std::string name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {

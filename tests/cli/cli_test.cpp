@@ -45,7 +45,8 @@ TEST_P(CliUsage, IsOneLineOnStandardErrorAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliUsage,
-    ::testing::Values(UsageCase{{"frobnicate"}, "no command \"frobnicate\""},
+    ::testing::Values(UsageCase{{}, "give a command: mix, check, convert, render, list or show"},
+                      UsageCase{{"frobnicate"}, "no command \"frobnicate\""},
                       UsageCase{{"mix", "--bogus", "air=1"}, "unknown option --bogus"},
                       UsageCase{{"mix", "air"}, "\"air\" is not GAS=FRACTION"},
                       UsageCase{{"mix"}, "give the gases as GAS=FRACTION"},
@@ -60,12 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 "unknown option --gap-symbols"},
                       UsageCase{{"list"}, "give one library file"},
                       UsageCase{{"show", "a.ZEL", "b.ZEL"}, "give one system file"}));
-
-TEST(Cli, NoCommandAtAllShowsTheUsageAndStatusTwo) {
-    CliRun r = RunCli({});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("Usage: zidodez-cli COMMAND"), std::string::npos);
-}
 
 } // namespace
 } // namespace zid::test
