@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -111,7 +113,7 @@ TEST_F(TextFileOnDisk, AFileTheUserMayNotWriteIsLeftAlone) {
         if (zid::WriteTextAtomically(path("locked.ZEL"), "lost", error))
             ::_exit(1);
         ::_exit(error.find("\"" + path("locked.ZEL") + "\"") != std::string::npos &&
-                        error.find("Permission denied") != std::string::npos
+                        error.find(std::strerror(EACCES)) != std::string::npos
                     ? 0
                     : 2);
     }
