@@ -4,6 +4,8 @@
 #include "cli/cli.h"
 
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
 namespace zid::cli {
 
@@ -52,6 +54,11 @@ int RunRender(const std::vector<std::string>& args) {
     job.input = a.positional[0];
     job.output = a.positional[1];
     job.gapSymbols = !a.has("--no-gap-symbols");
+    // A picture in place of the system file it shows is a slip of the pen.
+    std::error_code ec;
+    if (std::filesystem::equivalent(job.input, job.output, ec))
+        return Usage("render", "the picture would replace the system file \"" + job.input +
+                                   "\" itself; give the PNG file another name");
     if (auto it = a.values.find("--size"); it != a.values.end()) {
         if (!ParseSize(it->second, job.width, job.height))
             return Usage("render",

@@ -93,6 +93,16 @@ TEST(Render, RefusesBadInputAndBadSizes) {
     EXPECT_NE(bad.err.find("line 4"), std::string::npos) << bad.err;
     EXPECT_FALSE(QImage(QString::fromStdString(png)).width() > 0);
 
+    // The system file itself as the picture, also by another name.
+    const std::string zel = tmp.path("five.ZEL");
+    WriteFile(zel, ReadFile(Data + "five-kinds.ZEL"));
+    for (const std::string& out : {zel, tmp.path("./five.ZEL")}) {
+        CliRun same = RunCli({"render", zel, out});
+        EXPECT_EQ(same.status, 2) << out;
+        EXPECT_NE(same.err.find("would replace the system file"), std::string::npos) << same.err;
+        EXPECT_EQ(ReadFile(zel), ReadFile(Data + "five-kinds.ZEL"));
+    }
+
     for (const char* size : {"800", "0x10", "10x-5", "axb", "100000x100000", "20x20x20"}) {
         CliRun r = RunCli({"render", Data + "five-kinds.ZEL", png, "--size", size});
         EXPECT_EQ(r.status, 2) << size;
