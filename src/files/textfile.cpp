@@ -71,6 +71,19 @@ fs::path FollowLinks(const fs::path& path) {
     return p;
 }
 
+// Writes the whole text into an open file and closes it; on failure the
+// error names path.
+bool WriteAndClose(std::FILE* f, const std::string& path, const std::string& text,
+                   std::string& error) {
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = (std::fflush(f) == 0) && ok;
+    int saved = errno;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok)
+        error = "Cannot write \"" + path + "\": " + std::strerror(saved ? saved : EIO) + ".";
+    return ok;
+}
+
 // Writes text into something that is no regular file, such as a pipe or a
 // terminal: there is nothing to replace.
 bool WriteStraight(const std::string& path, const std::string& text, std::string& error) {
@@ -79,13 +92,7 @@ bool WriteStraight(const std::string& path, const std::string& text, std::string
         error = "Cannot write \"" + path + "\": " + std::strerror(errno) + ".";
         return false;
     }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = (std::fflush(f) == 0) && ok;
-    int saved = errno;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok)
-        error = "Cannot write \"" + path + "\": " + std::strerror(saved ? saved : EIO) + ".";
-    return ok;
+    return WriteAndClose(f, path, text, error);
 }
 
 } // namespace
@@ -127,13 +134,8 @@ bool WriteTextAtomically(const std::string& path, const std::string& text, std::
         error = "Cannot write \"" + path + "\": " + std::strerror(errno) + ".";
         return false;
     }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = (std::fflush(f) == 0) && ok;
-    int saved = errno;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok) {
+    if (!WriteAndClose(f, path, text, error)) {
         fs::remove(temp, ec);
-        error = "Cannot write \"" + path + "\": " + std::strerror(saved ? saved : EIO) + ".";
         return false;
     }
     // The file that is replaced keeps its permissions.
