@@ -3,6 +3,7 @@
 #include "files/linereader.h"
 #include "files/textfile.h"
 #include "model/numtext.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,30 +20,16 @@ std::string Fixture(const std::string& name) {
     return std::string(ZIDODEZ_TEST_DATA) + "/files/data/library/" + name;
 }
 
-// A folder of its own below the system's temporary folder, removed at the end.
+// A folder of the test's own for library files.
 class TempFolder {
   public:
-    TempFolder() {
-        path_ = fs::temp_directory_path() /
-                ("zid_library_test_" +
-                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
     std::string file(const std::string& name, const std::string& content) const {
-        const std::string p = (path_ / name).string();
-        std::ofstream(p, std::ios::binary) << content;
-        return p;
+        return folder_.put(name, content);
     }
-    std::string path() const { return path_.string(); }
+    std::string path() const { return folder_.dir().string(); }
 
   private:
-    fs::path path_;
+    test::TempFolder folder_{"zid_library_test"};
 };
 
 std::string GlazingRecord(const std::string& name, const std::string& id) {

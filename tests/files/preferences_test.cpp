@@ -1,6 +1,7 @@
 #include "app/editor.h"
 #include "files/preferences.h"
 #include "files/textfile.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,26 +20,14 @@ const char* DefaultFile = "Settings.txt file - used to store user preferences\r\
 
 class TempFolder : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("zid_prefs_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::string settings() const { return (dir / "Settings.txt").string(); }
+    std::string settings() const { return folder_.path("Settings.txt"); }
     std::string read() const {
         std::string e;
         return ReadWholeFile(settings(), e).value_or("<missing>");
     }
-    void write(const std::string& text) const {
-        std::ofstream(settings(), std::ios::binary) << text;
-    }
-    fs::path dir;
+    void write(const std::string& text) const { folder_.put("Settings.txt", text); }
+    test::TempFolder folder_{"zid_prefs"};
+    const fs::path& dir = folder_.dir();
 };
 
 } // namespace

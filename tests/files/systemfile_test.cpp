@@ -5,6 +5,7 @@
 #include "model/defaults.h"
 #include "model/numtext.h"
 #include "model/scrap.h"
+#include "support/temp_folder.h"
 #include "support/textdiff.h"
 
 #include <gtest/gtest.h>
@@ -158,19 +159,10 @@ LayerSystem EveryKindSystem() {
 
 class SystemFileOnDisk : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zid_systemfile_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    void put(const std::string& name, const std::string& text) const {
-        std::ofstream(dir_ / name, std::ios::binary) << text;
-    }
-    fs::path dir_;
+    std::string path(const std::string& name) const { return folder_.path(name); }
+    void put(const std::string& name, const std::string& text) const { folder_.put(name, text); }
+    test::TempFolder folder_{"zid_systemfile"};
+    const fs::path& dir_ = folder_.dir();
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // Writing a data file whole or not at all, without harm to what stands at
 // the path: a link, a device or pipe, a file the user may not write.
 #include "files/textfile.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,24 +23,9 @@ namespace {
 
 class TextFileOnDisk : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zid_textfile_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    void put(const std::string& name, const std::string& text) const {
-        std::ofstream(dir_ / name, std::ios::binary) << text;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    std::string path(const std::string& name) const { return folder_.path(name); }
+    void put(const std::string& name, const std::string& text) const { folder_.put(name, text); }
+    std::string read(const std::string& name) const { return folder_.read(name); }
     // Nothing but the named entries stands in the folder: no temporary file
     // was left behind.
     void expectOnly(std::vector<std::string> names) const {
@@ -50,7 +36,8 @@ class TextFileOnDisk : public ::testing::Test {
         std::sort(names.begin(), names.end());
         EXPECT_EQ(found, names);
     }
-    fs::path dir_;
+    zid::test::TempFolder folder_{"zid_textfile"};
+    const fs::path& dir_ = folder_.dir();
 };
 
 TEST_F(TextFileOnDisk, ALinkIsFollowedAndStaysALink) {
