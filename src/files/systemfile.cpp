@@ -17,15 +17,6 @@ namespace zid {
 
 namespace {
 
-// A file's values for one layer kind, in file order: a roller blind's
-// RollDiameter is not written (the reader sets it).
-std::vector<LayerField> FileFieldsOf(LayerKind kind) {
-    std::vector<LayerField> fields = FieldsOfKind(kind);
-    if (kind == LayerKind::RollerBlind)
-        fields.resize(6);
-    return fields;
-}
-
 const char* TypeLetterField(LayerKind kind) {
     switch (kind) {
     case LayerKind::Glazing:
@@ -83,7 +74,7 @@ std::string LayerLine(const Layer& layer, int i, const std::string& m) {
     std::string line = Fit(layer.Name.substr(0, LayerNameLength), 14);
     line += Spaces(5 - number.size()) + number;
     line += TypeLetterField(kind);
-    for (const LayerField& f : FileFieldsOf(kind))
+    for (const LayerField& f : SystemFileFields(kind))
         line += LayerValueField(layer.*f.value);
     return line + " " + m + "<--Layer " + std::to_string(i);
 }
@@ -97,6 +88,13 @@ bool Finite(double v) {
 }
 
 } // namespace
+
+std::vector<LayerField> SystemFileFields(LayerKind kind) {
+    std::vector<LayerField> fields = FieldsOfKind(kind);
+    if (kind == LayerKind::RollerBlind)
+        fields.resize(6); // the reader sets RollDiameter
+    return fields;
+}
 
 std::string CommentMarker(int outputFormat) {
     return outputFormat == 2 ? "#" : "";
@@ -161,7 +159,7 @@ std::string SystemWriteProblem(const LayerSystem& sys) {
         return "There is no system to save.";
     for (int i = 1; i <= sys.LayerCount; ++i) {
         const Layer& layer = sys.Layers[i];
-        for (const LayerField& f : FileFieldsOf(LayerKindOf(layer.Type)))
+        for (const LayerField& f : SystemFileFields(LayerKindOf(layer.Type)))
             if (!Finite(layer.*f.value))
                 return "Layer " + std::to_string(i) + " has no usable value for " + f.name + ".";
     }
@@ -340,7 +338,7 @@ SystemFileResult ParseSystemFile(const std::string& text, const std::string& fil
         next.Name = TrimSpaces(Columns(*l, 1, 14));
         next.Number = std::string(Columns(*l, 15, 19));
         const LayerKind kind = LayerKindOf(next.Type);
-        const std::vector<LayerField> fields = FileFieldsOf(kind);
+        const std::vector<LayerField> fields = SystemFileFields(kind);
         for (std::size_t k = 0; k < fields.size(); ++k) {
             const std::size_t a = 23 + 11 * k;
             if (!r.number(at, a, a + 10,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/model.h"
+#include "model/scrap.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,15 @@ inline constexpr int LayerNameLength = 13; // of a layer's Name, what a file kee
 
 // "#" for OutputFormat 2, "" for any other.
 std::string CommentMarker(int outputFormat);
+
+// The values a layer line holds for a layer kind, in file order (a roller
+// blind's RollDiameter is not written); none for an unknown Type.
+std::vector<LayerField> SystemFileFields(LayerKind kind);
+// Where value k (from 0) of a layer line begins, 0-based: the 11-character
+// field of a space, or the value's "-", and the value in E3.
+inline constexpr std::size_t LayerValueColumn(std::size_t k) {
+    return 22 + 11 * k;
+}
 
 // The lines of the file for the system in the given dialect, without line
 // ends. The layer names appear cut to 13 characters.
