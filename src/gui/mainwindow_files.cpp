@@ -1,6 +1,7 @@
 // Save and Load of the main window: the system file in the ZELsystems folder.
 #include "gui/mainwindow.h"
 
+#include "files/readercheck.h"
 #include "files/systemfile.h"
 #include "files/textfile.h"
 #include "gui/dlggetouputfilename.h"
@@ -24,6 +25,13 @@ void MainWindow::onSave() {
             return;
         }
     }
+    // What the calculation program will refuse or misread in this dialect:
+    // the user decides before naming the file. Reported findings do not ask.
+    if (const auto findings = CheckForReader(sys, sys.OutputFormat);
+        AnyRefusedOrMisread(findings) &&
+        !UI().askYesNo(this, "ZIDodez",
+                       QString::fromStdString(SaveAnywayQuestion(findings, sys.OutputFormat))))
+        return;
 
     const std::string folder = editor_.folder(SystemFolderName);
     {
