@@ -5,13 +5,15 @@
 #include "files/gasfile.h"
 #include "files/library.h"
 #include "files/linereader.h"
+#include "files/readercheck.h"
+#include "model/model.h"
 
 #include <cstdio>
 
 namespace zid::cli {
 
 const char* const CheckHelp =
-    "Usage: zidodez-cli check FILE...\n"
+    "Usage: zidodez-cli check [--for toolkit|esp-r] FILE...\n"
     "\n"
     "Reads each file as the editor would and prints \"FILE: ok\", or \"FILE: \"\n"
     "followed by the message the editor gives about it. The kind of file goes by\n"
@@ -22,8 +24,16 @@ const char* const CheckHelp =
     "  *.gas                               user-defined gas file\n"
     "The exit status is 1 when any file failed.\n"
     "\n"
-    "Example:\n"
-    "  zidodez-cli check ~/.local/share/ZIDodez/ZELsystems/*.ZEL\n";
+    "--for toolkit|esp-r also says what the calculation program's reader of that\n"
+    "dialect will make of each system file that loads, one line per finding:\n"
+    "  FILE: layer J (NAME): KIND: TEXT   or   FILE: gap J: KIND: TEXT\n"
+    "where KIND is \"refused\" (the reader refuses the file), \"misread\" (it reads\n"
+    "wrong values and says nothing) or \"reported\" (it says so and goes on). A\n"
+    "system file without a finding is \"ok\". Findings leave the exit status 0.\n"
+    "\n"
+    "Examples:\n"
+    "  zidodez-cli check ~/.local/share/ZIDodez/ZELsystems/*.ZEL\n"
+    "  zidodez-cli check --for esp-r ~/.local/share/ZIDodez/ZELsystems/*.ZEL\n";
 
 namespace {
 
@@ -55,7 +65,7 @@ std::string CheckLibrary(LayerKind kind, const std::string& path) {
 } // namespace
 
 int RunCheck(const std::vector<std::string>& args) {
-    const Arguments a = ParseArguments(args, {}, {});
+    const Arguments a = ParseArguments(args, {"--for"}, {});
     if (!a.error.empty())
         return Usage("check", a.error);
     if (a.help) {
@@ -64,15 +74,23 @@ int RunCheck(const std::vector<std::string>& args) {
     }
     if (a.positional.empty())
         return Usage("check", "give the files to check");
+    int readerFormat = 0; // the dialect whose reader to check for; 0: none
+    if (auto it = a.values.find("--for"); it != a.values.end()) {
+        readerFormat = DialectFormat(it->second);
+        if (readerFormat == 0)
+            return Usage("check", "--for takes toolkit or esp-r, not \"" + it->second + "\"");
+    }
 
     bool allOk = true;
     for (const std::string& path : a.positional) {
         LayerKind libraryKind = LayerKind::Unknown;
         std::string error;
+        std::vector<ReaderFinding> findings;
         switch (KindOfFile(path, libraryKind)) {
         case FileKind::System: {
             LayerSystem sys;
-            LoadSystem(path, sys, error);
+            if (LoadSystem(path, sys, error) && readerFormat != 0)
+                findings = CheckForReader(sys, readerFormat);
             break;
         }
         case FileKind::Library:
@@ -89,7 +107,10 @@ int RunCheck(const std::vector<std::string>& args) {
                     "*.bug) or gas file (*.gas).";
             break;
         }
-        if (error.empty()) {
+        if (error.empty() && !findings.empty()) {
+            for (const ReaderFinding& f : findings)
+                std::printf("%s: %s\n", path.c_str(), FindingLine(f).c_str());
+        } else if (error.empty()) {
             std::printf("%s: ok\n", path.c_str());
         } else {
             allOk = false;

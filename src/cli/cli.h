@@ -18,6 +18,10 @@ int Fail(int status, const std::string& message);
 // A usage error of a command: the message and where to find help.
 int Usage(const std::string& command, const std::string& message);
 
+// The OutputFormat of a dialect named on the command line: 1 for "toolkit",
+// 2 for "esp-r" (letter case ignored), 0 for anything else.
+int DialectFormat(const std::string& name);
+
 // A number with 17 significant digits and "." whatever the locale.
 std::string Number17(double value);
 

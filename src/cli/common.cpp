@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 
@@ -18,6 +19,17 @@ int Fail(int status, const std::string& message) {
 
 int Usage(const std::string& command, const std::string& message) {
     return Fail(UsageError, command + ": " + message + " (see zidodez-cli " + command + " --help)");
+}
+
+int DialectFormat(const std::string& name) {
+    std::string d = name;
+    std::transform(d.begin(), d.end(), d.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (d == "toolkit")
+        return 1;
+    if (d == "esp-r")
+        return 2;
+    return 0;
 }
 
 std::string Number17(double value) {

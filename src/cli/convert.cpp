@@ -2,8 +2,11 @@
 #include "cli/cli.h"
 #include "cli/files.h"
 
+#include "files/readercheck.h"
 #include "files/systemfile.h"
 #include "model/model.h"
+
+#include <cstdio>
 
 namespace zid::cli {
 
@@ -16,6 +19,9 @@ const char* const ConvertHelp =
     "  esp-r     \"ESP-r (# marks comments)\"\n"
     "Layer names are cut to 13 characters, as Save does. OUT is written only\n"
     "when IN could be read; it is replaced whole or not at all.\n"
+    "What the calculation program's reader of that dialect will refuse, misread\n"
+    "or report goes to standard error, one line each, as \"check --for\" prints it\n"
+    "(named by OUT); the file is written all the same.\n"
     "\n"
     "Example:\n"
     "  zidodez-cli convert double.ZEL double-espr.ZEL --dialect esp-r\n";
@@ -32,12 +38,8 @@ int RunConvert(const std::vector<std::string>& args) {
         return Usage("convert", "give the file to read and the file to write");
     int format = 1;
     if (auto it = a.values.find("--dialect"); it != a.values.end()) {
-        const std::string d = LowerCase(it->second);
-        if (d == "toolkit")
-            format = 1;
-        else if (d == "esp-r")
-            format = 2;
-        else
+        format = DialectFormat(it->second);
+        if (format == 0)
             return Usage("convert", "the dialect is toolkit or esp-r, not \"" + it->second + "\"");
     }
     LayerSystem sys;
@@ -45,6 +47,10 @@ int RunConvert(const std::vector<std::string>& args) {
     if (!LoadSystem(a.positional[0], sys, error))
         return Fail(BadInput, "convert: " + error);
     sys.OutputFormat = format;
+    // What the reader of that dialect will refuse, misread or report; the
+    // file is written all the same.
+    for (const ReaderFinding& f : CheckForReader(sys, format))
+        std::fprintf(stderr, "%s: %s\n", a.positional[1].c_str(), FindingLine(f).c_str());
     if (!SaveSystemFile(a.positional[1], sys, error))
         return Fail(BadInput, "convert: " + error);
     return Success;
