@@ -278,8 +278,8 @@ std::string SaveAnywayQuestion(const std::vector<ReaderFinding>& findings, int o
     std::string text = DialectName(outputFormat) + " will refuse or misread this file:\n\n";
     for (const ReaderFinding& f : findings)
         if (f.kind != FindingKind::Reported)
-            text += FindingLine(f) + "\n";
-    return text + "\nSave anyway?";
+            text += FindingLine(f) + "\n\n"; // a paragraph each: a finding runs over lines
+    return text + "Save anyway?";
 }
 
 } // namespace zid

@@ -44,7 +44,7 @@ std::string FindingLine(const ReaderFinding& finding);
 // Whether any finding is refused or misread: those stop a save to ask.
 bool AnyRefusedOrMisread(const std::vector<ReaderFinding>& findings);
 // The question a save asks when the reader will refuse or misread the file:
-// the refused and misread findings, one line each, and "Save anyway?".
+// the refused and misread findings, a paragraph each, and "Save anyway?".
 std::string SaveAnywayQuestion(const std::vector<ReaderFinding>& findings, int outputFormat);
 
 } // namespace zid

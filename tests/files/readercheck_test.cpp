@@ -278,7 +278,7 @@ TEST(ReaderCheck, TheSaveQuestionListsOnlyWhatStopsTheReader) {
     EXPECT_EQ(SaveAnywayQuestion(findings, 2),
               "ESP-r will refuse or misread this file:\n\n"
               "layer 1 (CLEAR): refused: the layer type \"glz\" is not in upper case; ESP-r "
-              "refuses the file\n"
+              "refuses the file\n\n"
               "layer 2 (WHITE SLAT 25): misread: SlatWoverR is negative (-4.961e-001); " +
                   Joined + "\n\nSave anyway?");
     EXPECT_EQ(DialectName(1), "ASHRAE Toolkit");
