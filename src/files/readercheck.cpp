@@ -36,7 +36,9 @@ struct Written {
     }
     // Value k (from 0) of layer i's line, as the 11 written characters.
     std::string valueText(int i, std::size_t k) const {
-        return layerLine(i).substr(LayerValueColumn(k), 11);
+        const std::string& line = layerLine(i);
+        return line.size() < LayerValueColumn(k) + 11 ? std::string()
+                                                      : line.substr(LayerValueColumn(k), 11);
     }
     // The written value k of layer i, as the file holds it.
     std::optional<double> value(int i, std::size_t k) const { return ParseNumber(valueText(i, k)); }
@@ -114,7 +116,7 @@ void EspRNegative(const Written& w, FindingKind kind, Findings& out) {
         const std::vector<LayerField> fields = SystemFileFields(w.kind(i));
         for (std::size_t k = 0; k < fields.size(); ++k) {
             const std::string text = w.valueText(i, k);
-            if (text.front() != '-')
+            if (!text.starts_with('-'))
                 continue;
             const std::string what = std::string(fields[k].name) + " is negative (" + text + "); ";
             if (k == 0)
@@ -191,7 +193,7 @@ void EspROpticalRange(const Written& w, FindingKind kind, Findings& out) {
 void EspRGasConductivity(const Written& w, FindingKind kind, Findings& out) {
     for (int j = 1; j < w.layerCount; ++j) {
         const std::string a = FormS(w.sys.Gaps[j].MixAk); // as the gap block writes it
-        if (a.front() == '-')
+        if (a.starts_with('-'))
             AddGap(out, w, j, kind,
                    "the gas fill's conductivity coefficient a is negative (" + a +
                        "); ESP-r warns and uses it");
@@ -233,7 +235,7 @@ std::string DialectName(int outputFormat) {
 
 std::vector<ReaderFinding> CheckForReader(const LayerSystem& sys, int outputFormat) {
     Findings findings;
-    if (sys.LayerCount < 1 || sys.LayerCount > MaxLayers)
+    if (!SystemWriteProblem(sys).empty()) // no file: the save says why
         return findings;
     const Dialect dialect = DialectOf(outputFormat);
     const Written w{sys, SystemFileLines(sys, outputFormat), sys.LayerCount};

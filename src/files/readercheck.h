@@ -34,7 +34,8 @@ std::string DialectName(int outputFormat);
 
 // Every finding of the rules of the dialect that OutputFormat writes,
 // ordered by layer, then by gap, each place's findings in the order of the
-// rules. Nothing for a system that cannot be written (no layer).
+// rules. Nothing for a system that cannot be written (no layer, a value that
+// is not a number: SystemWriteProblem).
 std::vector<ReaderFinding> CheckForReader(const LayerSystem& sys, int outputFormat);
 
 // "refused", "misread" or "reported".

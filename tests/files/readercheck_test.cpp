@@ -1,11 +1,13 @@
 #include "files/readercheck.h"
 
+#include "files/systemfile.h"
 #include "gas/mixture.h"
 #include "model/defaults.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using namespace zid;
 
@@ -264,6 +266,11 @@ TEST(ReaderCheck, NoSystemNoFinding) {
     sys.LayerCount = 0;
     EXPECT_TRUE(CheckForReader(sys, 2).empty());
     sys.LayerCount = 9;
+    EXPECT_TRUE(CheckForReader(sys, 2).empty());
+    // A value that is no number is no file: the save refuses it itself.
+    sys.LayerCount = 2;
+    sys.Layers[2].SlatWoverR = -std::numeric_limits<double>::infinity();
+    ASSERT_FALSE(SystemWriteProblem(sys).empty());
     EXPECT_TRUE(CheckForReader(sys, 2).empty());
 }
 
