@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace zid {
 
@@ -65,6 +67,46 @@ constexpr GasRow GasRows[GasCount + 1] = {
     {"hsbOtherGas", "txtOtherGas", "cmdOtherGas", ""},
 };
 constexpr int GasRowTop[GasCount + 1] = {0, 720, 1560, 2400, 3240, 4080, 4920};
+
+// An option button whose caption wraps onto a second line when the button is
+// too narrow for it, as "Vented Outdoors" is in the gap type frame. The
+// whole button answers a press.
+class WrappingOption : public QRadioButton {
+  public:
+    WrappingOption(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {}
+
+  protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        const QRect indicator =
+            style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+        option.rect = QRect(0, 0, indicator.right() + 1, height());
+        QStyleOptionButton indicatorOption = option;
+        indicatorOption.rect = QRect(indicator.left(), (height() - indicator.height()) / 2,
+                                     indicator.width(), indicator.height());
+        p.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicatorOption);
+        const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+        const QRect textRect(indicator.right() + 1 + spacing, 0,
+                             width() - indicator.right() - 1 - spacing, height());
+        p.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(),
+                       isEnabled(), caption, QPalette::WindowText);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect =
+                p.boundingRect(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                               caption)
+                    .adjusted(-1, -1, 1, 1);
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+};
 
 struct TypeOption {
     const char* objectName;
@@ -129,7 +171,7 @@ DlgEditGap::DlgEditGap(ScrapGap& scrap, int layerCount, QWidget* parent)
     fraGapType_->setObjectName("fraGapType");
     fraGapType_->setGeometry(TwipsRect(7560, 240, 1695, 4455));
     for (const TypeOption& o : TypeOptions) {
-        auto* option = new QRadioButton(o.caption, fraGapType_);
+        auto* option = new WrappingOption(o.caption, fraGapType_);
         option->setObjectName(o.objectName);
         option->setGeometry(TwipsRect(240, o.top, 1695 - 240 - 30, 615));
         options_[static_cast<int>(o.type)] = option;

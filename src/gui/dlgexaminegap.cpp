@@ -48,7 +48,6 @@ QLabel* Label(QWidget* parent, const char* objectName, const QString& text, cons
 }
 
 constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
-constexpr Qt::Alignment Centred = Qt::AlignCenter;
 
 } // namespace
 
@@ -137,8 +136,13 @@ DlgExamineGap::DlgExamineGap(const ScrapGap& scrap, QWidget* parent) : QDialog(p
         int left;
     } columns[] = {
         {"Molecular Mass (g/gmole)", 720}, {"Cp", 2880}, {"k", 5040}, {"Viscosity", 7200}};
-    for (const auto& c : columns)
-        Label(fraCoefficients, nullptr, c.heading, TwipsRect(c.left, 600, 2055, 375), Centred);
+    for (const auto& c : columns) {
+        // Headings stand on the boxes; a long one takes two lines.
+        QLabel* heading =
+            Label(fraCoefficients, nullptr, c.heading, TwipsRect(c.left, 420, 2055, 615),
+                  Qt::AlignHCenter | Qt::AlignBottom);
+        heading->setWordWrap(true);
+    }
     txtMhat_ = ReadOnlyBox(fraCoefficients, "txtMhat", FromText(scrap.MixMhat),
                            TwipsRect(720, 1080, 2055, 375));
     txt_aCp_ = ReadOnlyBox(fraCoefficients, "txt_aCp", FromText(scrap.MixACp),
