@@ -228,7 +228,8 @@ void DlgEditGap::showState() {
         hsbGas_[gas]->setSliderPosition(state_.Percent[gas]);
         txtGas_[gas]->setText(QString::number(state_.Percent[gas]));
     }
-    cmdGas_[GasCount]->setText(FromText(state_.OtherGasCaption));
+    // The gas's name as it stands: an "&" in it is no access key.
+    cmdGas_[GasCount]->setText(FromText(state_.OtherGasCaption).replace("&", "&&"));
     cmdGas_[GasCount]->setEnabled(state_.OtherGasEnabled);
     hsbGas_[GasCount]->setEnabled(state_.OtherGasEnabled);
     txtGasSum_->setText(QString::number(state_.sum()));
