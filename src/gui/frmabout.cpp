@@ -47,7 +47,7 @@ QPixmap FrmAbout::programIcon(int size) {
 FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
     setWindowTitle(QString("About ") + ProgramName);
-    SetFixedDialogFrame(*this, 5730, 2955);
+    SetFixedDialogFrame(*this, 5730, 3015);
 
     picIcon_ = new QLabel(this);
     picIcon_->setObjectName("picIcon");
@@ -76,16 +76,16 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
     lblDescription_->setFont(PointFont(font(), 9.75));
     lblDescription_->setWordWrap(true);
     lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblDescription_->setGeometry(Px(240), Px(1125), Px(5250), Px(600));
+    lblDescription_->setGeometry(Px(240), Px(1125), Px(5250), Px(810));
 
     // An etched line: grey over white.
-    linShadow_ = Line(this, "linShadow", QColor(128, 128, 128), 1905);
-    linLight_ = Line(this, "linLight", QColor(255, 255, 255), 1905 + 15);
+    linShadow_ = Line(this, "linShadow", QColor(128, 128, 128), 2040);
+    linLight_ = Line(this, "linLight", QColor(255, 255, 255), 2040 + 15);
 
     cmdOK_ = new QPushButton("OK", this);
     cmdOK_->setObjectName("cmdOK");
     cmdOK_->setFont(PointFont(font(), 9.75));
-    cmdOK_->setGeometry(Px(4230), Px(2190), Px(1260), Px(495));
+    cmdOK_->setGeometry(Px(4230), Px(2280), Px(1260), Px(495));
     // Both the default and the cancel button: Enter presses it, and Esc ends
     // the box the same way.
     cmdOK_->setDefault(true);

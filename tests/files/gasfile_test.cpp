@@ -184,8 +184,7 @@ TEST(GasFileRead, AMissingFileIsRefusedWithItsName) {
 // A negative conductivity intercept is a fit like any other, as long as the
 // conductivity itself is positive where it is used.
 TEST(GasFileRead, TheCarbonDioxideSampleFitsPublishedValues) {
-    GasFileResult r =
-        ReadGasFile(std::string(ZIDODEZ_SAMPLE_DATA) + "/GASfiles/Sample carbon dioxide.gas");
+    GasFileResult r = ReadGasFile(std::string(ZIDODEZ_SAMPLE_DATA) + "/GASfiles/Sample CO2.gas");
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.name, "CO2");
     EXPECT_DOUBLE_EQ(r.gas.Mhat, 44.01);

@@ -125,7 +125,7 @@ class TestSetup : public QObject {
         QVERIFY(dir_->isValid());
         QVERIFY(QDir(dir_->path()).mkdir("ZELsystems"));
         QVERIFY(QDir(dir_->path()).mkdir("GASfiles"));
-        for (const char* name : {"Sample krypton.gas", "Sample carbon dioxide.gas"})
+        for (const char* name : {"Sample krypton.gas", "Sample CO2.gas"})
             QVERIFY(QFile::copy(Sample + "/GASfiles/" + name, gasFolder() + "/" + QString(name)));
         script_ = std::make_unique<test::ScriptedInteraction>();
         startProgram();
@@ -397,7 +397,7 @@ class TestSetup : public QObject {
             QStringList names;
             for (int i = 0; i < list->count(); ++i)
                 names << list->item(i)->text();
-            QCOMPARE(names, (QStringList{"Sample carbon dioxide.gas", "Sample krypton.gas"}));
+            QCOMPARE(names, (QStringList{"Sample CO2.gas", "Sample krypton.gas"}));
             Grab(d);
             Press(d, "OKButton");
             QCOMPARE(script_->messages, QStringList{"Click on an entry to select a gas file."});
@@ -425,8 +425,7 @@ class TestSetup : public QObject {
     void badGasFilesChangeNothing_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message"); // empty: passed over without a word
-        const QString good =
-            QString::fromStdString(Slurp(Sample + "/GASfiles/Sample carbon dioxide.gas"));
+        const QString good = QString::fromStdString(Slurp(Sample + "/GASfiles/Sample CO2.gas"));
         QStringList lines = good.split("\r\n");
         auto with = [&lines](int line, const QString& value) {
             QStringList l = lines;
@@ -477,8 +476,7 @@ class TestSetup : public QObject {
         setupPressing("cmdUDGas");
         script_->steps.push_back([](QDialog& d) {
             auto* list = d.findChild<QListWidget*>("filGasFileList");
-            list->setCurrentItem(
-                list->findItems("Sample carbon dioxide.gas", Qt::MatchExactly).value(0));
+            list->setCurrentItem(list->findItems("Sample CO2.gas", Qt::MatchExactly).value(0));
             Press(d, "OKButton");
         });
         window_->onSetup();
