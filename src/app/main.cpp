@@ -1,6 +1,7 @@
 // Starts the editor: finds the program folder, checks for a display, runs
 // start-up and shows the maximised main window.
 #include "app/core_programfolder.h"
+#include "app/core_version.h"
 #include "gui/interaction.h"
 #include "gui/mainwindow.h"
 
@@ -19,11 +20,12 @@
 namespace {
 
 void PrintUsage() {
-    std::printf("Usage: zidodez [--folder DIR] [--print-folder]\n"
+    std::printf("Usage: zidodez [--folder DIR] [--print-folder] [--version]\n"
                 "  --folder DIR    use DIR as the program folder (data folders and Settings.txt)\n"
                 "                  instead of the folder that holds the program\n"
                 "  --print-folder  print the folder the editor keeps its data in, creating it\n"
                 "                  with the sample files if needed, and exit\n"
+                "  --version       print the program's name and version, and exit\n"
                 "An installed editor keeps its data in $XDG_DATA_HOME/ZIDodez\n"
                 "(~/.local/share/ZIDodez when XDG_DATA_HOME is not set).\n");
 }
@@ -45,6 +47,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             PrintUsage();
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("%s\n", zid::VersionLine().c_str());
             return 0;
         }
         if (std::strcmp(argv[i], "--folder") == 0) {

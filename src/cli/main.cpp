@@ -1,5 +1,6 @@
 // zidodez-cli: checks, converts, summarises and draws system files, lists
 // libraries and computes gas mixtures without the editor's window.
+#include "app/core_version.h"
 #include "cli/cli.h"
 
 #include <cstdio>
@@ -24,7 +25,8 @@ const Command Commands[] = {
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out, "Usage: zidodez-cli COMMAND [ARGUMENTS...]\n"
-                      "       zidodez-cli COMMAND --help\n\n"
+                      "       zidodez-cli COMMAND --help\n"
+                      "       zidodez-cli --version\n\n"
                       "The command-line companion of the ZIDodez glazing system editor.\n\n"
                       "Commands:\n");
     for (const Command& c : Commands)
@@ -46,6 +48,10 @@ int main(int argc, char** argv) {
         return Fail(UsageError, "give a command: " + names + " (see zidodez-cli --help)");
     }
     const std::string name = argv[1];
+    if (name == "--version") {
+        std::printf("%s\n", zid::VersionLine().c_str());
+        return Success;
+    }
     if (name == "--help" || name == "-h" || name == "help") {
         if (name == "help" && argc > 2) {
             for (const Command& c : Commands)

@@ -1,5 +1,6 @@
 #include "files/gasfile.h"
 
+#include "files/linereader.h"
 #include "files/textfile.h"
 #include "gas/mixture.h"
 #include "model/numtext.h"
@@ -15,6 +16,10 @@ std::string Field(const std::string& line) {
 } // namespace
 
 GasFileResult ParseGasFile(const std::string& text, const std::string& path) {
+    return ParseGasLines(SplitLines(text), path);
+}
+
+GasFileResult ParseGasLines(const std::vector<std::string>& lines, const std::string& path) {
     GasFileResult r;
     auto fail = [&](int line, const std::string& what) {
         r.ok = false;
@@ -23,7 +28,6 @@ GasFileResult ParseGasFile(const std::string& text, const std::string& path) {
         r.error = "\"" + path + "\", line " + std::to_string(line) + ": " + what;
         return r;
     };
-    const auto lines = SplitLines(text);
     if (lines.size() < GasFileLines) {
         fail(static_cast<int>(lines.size()) + 1,
              "the file has " + std::to_string(lines.size()) +
@@ -85,14 +89,39 @@ GasFileResult ParseGasFile(const std::string& text, const std::string& path) {
 }
 
 GasFileResult ReadGasFile(const std::string& path) {
-    std::string error;
-    auto text = ReadWholeFile(path, error);
-    if (!text) {
-        GasFileResult r;
-        r.error = error;
-        return r;
+    GasFileResult failed;
+    int count = 0;
+    {
+        LineReader reader(path, 0);
+        if (!reader.isOpen()) {
+            failed.error = reader.error();
+            return failed;
+        }
+        while (count < GasFileCountLimit && reader.skip())
+            ++count;
+        if (reader.failed()) {
+            failed.error = reader.error();
+            return failed;
+        }
     }
-    return ParseGasFile(*text, path);
+    std::vector<std::string> lines;
+    if (count >= GasFileLines) {
+        LineReader reader(path, GasFileColumns);
+        if (!reader.isOpen()) {
+            failed.error = reader.error();
+            return failed;
+        }
+        std::string line;
+        while (static_cast<int>(lines.size()) < GasFileLines && reader.next(line))
+            lines.push_back(line);
+        if (reader.failed()) {
+            failed.error = reader.error();
+            return failed;
+        }
+    } else {
+        lines.resize(static_cast<std::size_t>(count));
+    }
+    return ParseGasLines(lines, path);
 }
 
 void UseGasFile(LayerSystem& sys, const GasFileResult& gas) {
@@ -100,6 +129,22 @@ void UseGasFile(LayerSystem& sys, const GasFileResult& gas) {
         return;
     sys.Gases.Gas[6] = gas.gas;
     sys.UDGasName = gas.name;
+}
+
+GasPick PickGasFile(LayerSystem& sys, const std::string& path) {
+    GasPick pick;
+    const GasFileResult gas = ReadGasFile(path);
+    if (gas.ok) {
+        UseGasFile(sys, gas);
+        pick.outcome = GasPickOutcome::Used;
+    } else if (gas.tooFewLines) {
+        pick.outcome = GasPickOutcome::PassedOver;
+    } else {
+        pick.outcome = GasPickOutcome::Refused;
+        pick.message =
+            "The gas file was not used; the user-defined gas is unchanged.\n\n" + gas.error;
+    }
+    return pick;
 }
 
 } // namespace zid

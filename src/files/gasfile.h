@@ -7,11 +7,18 @@
 #include "model/model.h"
 
 #include <string>
+#include <vector>
 
 namespace zid {
 
 inline constexpr int GasFileLines = 8;
 inline constexpr int GasFileColumns = 15;
+// Reading a gas file first counts its lines, up to this many.
+inline constexpr int GasFileCountLimit = 10001;
+// The folder below the program folder that holds the gas files, and their
+// pattern.
+inline constexpr const char* GasFolderName = "GASfiles";
+inline constexpr const char* GasFilePattern = "*.gas";
 
 struct GasFileResult {
     bool ok = false;
@@ -27,11 +34,30 @@ struct GasFileResult {
 // when the name is empty, or when the molecular mass or the viscosity at the
 // fitting temperatures is not positive: the mixture calculation cannot use
 // such a gas.
+// A negative conductivity intercept is a usable fit (carbon dioxide has one).
 GasFileResult ParseGasFile(const std::string& text, const std::string& path);
+GasFileResult ParseGasLines(const std::vector<std::string>& lines, const std::string& path);
+// Reads a gas file in two passes: the lines are counted (up to
+// GasFileCountLimit), and only when there are at least eight are the first
+// eight read, of each no more than its first 15 characters. A huge file is
+// never held whole.
 GasFileResult ReadGasFile(const std::string& path);
 
 // Makes a gas that was read gas 6 of the system's gas table and its name the
 // system's UDGasName. Nothing is recomputed: gaps keep their mixture values.
 void UseGasFile(LayerSystem& sys, const GasFileResult& gas);
+
+// What a pick of a gas file in the gas file dialog came to.
+enum class GasPickOutcome {
+    Used,       // gas 6 and UDGasName now hold the file's gas
+    PassedOver, // fewer than eight lines: nothing changed, nothing to say
+    Refused,    // a bad file: nothing changed; message says why
+};
+struct GasPick {
+    GasPickOutcome outcome = GasPickOutcome::Refused;
+    std::string message;
+};
+// Reads the file and, when it holds a usable gas, makes it gas 6.
+GasPick PickGasFile(LayerSystem& sys, const std::string& path);
 
 } // namespace zid

@@ -117,7 +117,4 @@ void MainWindow::onExit() {
     close();
 }
 
-void MainWindow::onAbout() {}
-void MainWindow::onSetup() {}
-
 } // namespace zid

@@ -1,9 +1,12 @@
 #include "files/gasfile.h"
 
 #include "gas/mixture.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 
 namespace zid {
@@ -121,6 +124,135 @@ INSTANTIATE_TEST_SUITE_P(
                "line 7: the viscosity a + b*T must be greater than 0", false},
         BadGas{"viscosity negative at -20 C", Replace({{8, "-1e-5"}}),
                "line 7: the viscosity a + b*T must be greater than 0", false}),
+    [](const ::testing::TestParamInfo<BadGas>& tp) {
+        std::string n = tp.param.what;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+// Reading from disk: the counting pass, then the first eight lines.
+
+TEST(GasFileRead, EightLinesAreReadAndSevenPassedOverWithoutAWord) {
+    test::TempFolder dir("gasfile");
+    // Eight lines, the last without a line end.
+    std::string eight = Krypton88;
+    eight.erase(eight.size() - 2);
+    std::string seven = eight.substr(0, eight.rfind("\r\n") + 2);
+
+    LayerSystem sys;
+    InitGasTable(sys);
+    const GasTable start = sys.Gases;
+    GasPick pick = PickGasFile(sys, dir.put("seven.gas", seven));
+    EXPECT_EQ(pick.outcome, GasPickOutcome::PassedOver);
+    EXPECT_TRUE(pick.message.empty());
+    EXPECT_EQ(sys.Gases, start);
+    EXPECT_EQ(sys.UDGasName, "none");
+
+    pick = PickGasFile(sys, dir.put("eight.gas", eight));
+    EXPECT_EQ(pick.outcome, GasPickOutcome::Used) << pick.message;
+    EXPECT_EQ(sys.UDGasName, "Kr88");
+    EXPECT_DOUBLE_EQ(sys.Gases.Gas[6].BVisc, 7.83e-5);
+}
+
+TEST(GasFileRead, LongLinesAndManyLinesCostOnlyTheFirstFifteenColumnsOfEight) {
+    test::TempFolder dir("gasfile");
+    std::string text = "CarbonDioxide12" + std::string(200000, 'x') + "\n";
+    for (const char* v :
+         {"44.01", "22.83", "4.803E-02", "-5.637E-03", "7.447E-05", "2.522E-04", "4.922E-05"})
+        text += std::string(v) + std::string(15 - std::strlen(v), ' ') + "# a comment 1.5\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "not a gas line\n";
+    GasFileResult r = ReadGasFile(dir.put("long.gas", text));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.name, "CarbonDioxide12");
+    EXPECT_DOUBLE_EQ(r.gas.Mhat, 44.01);
+    EXPECT_DOUBLE_EQ(r.gas.Ak, -5.637e-3);
+}
+
+TEST(GasFileRead, AMissingFileIsRefusedWithItsName) {
+    test::TempFolder dir("gasfile");
+    LayerSystem sys;
+    InitGasTable(sys);
+    const GasPick pick = PickGasFile(sys, dir.path("gone.gas"));
+    EXPECT_EQ(pick.outcome, GasPickOutcome::Refused);
+    EXPECT_NE(pick.message.find(dir.path("gone.gas")), std::string::npos) << pick.message;
+    EXPECT_EQ(sys.UDGasName, "none");
+}
+
+// A negative conductivity intercept is a fit like any other, as long as the
+// conductivity itself is positive where it is used.
+TEST(GasFileRead, TheCarbonDioxideSampleFitsPublishedValues) {
+    GasFileResult r = ReadGasFile(std::string(ZIDODEZ_SAMPLE_DATA) + "/GASfiles/Sample CO2.gas");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.name, "CO2");
+    EXPECT_DOUBLE_EQ(r.gas.Mhat, 44.01);
+    EXPECT_LT(r.gas.Ak, 0);
+    // Carbon dioxide near 1 atm and 300 K: conductivity 0.0167 W/m.K,
+    // viscosity 0.0150 g/m.s, molar heat 37.2 J/gmole.K (ideal gas); the
+    // straight lines stay within 2 % of them a little beyond their range.
+    const double T = 300;
+    EXPECT_NEAR(r.gas.Ak + r.gas.Bk * T, 0.0167, 0.02 * 0.0167);
+    EXPECT_NEAR(r.gas.AVisc + r.gas.BVisc * T, 0.0150, 0.02 * 0.0150);
+    EXPECT_NEAR(r.gas.ACp + r.gas.BCp * T, 37.2, 0.02 * 37.2);
+
+    LayerSystem sys;
+    InitGasTable(sys);
+    UseGasFile(sys, r);
+    Gap g;
+    g.GapType = "norm";
+    g.MoleFraction[6] = 0.3;
+    g.MoleFraction[2] = 0.7;
+    ASSERT_EQ(ComputeGapMixture(g, sys.Gases), MixtureStatus::Ok);
+    EXPECT_NEAR(g.MixMhat, 0.3 * 44.01 + 0.7 * 39.948, 1e-12);
+    EXPECT_GT(g.MixAk + g.MixBk * FitT1, 0);
+}
+
+TEST(GasFileRead, AcceptsWhatTheCalculationCanUse) {
+    // A negative conductivity intercept, a falling specific heat, and a name
+    // of fifteen characters kept whole.
+    GasFileResult r =
+        ParseGasFile(Replace({{1, "Fifteen chars!!"}, {5, "-0.0072"}, {4, "-0.001"}}), "ok.gas");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.name, "Fifteen chars!!");
+    EXPECT_DOUBLE_EQ(r.gas.Ak, -0.0072);
+    EXPECT_DOUBLE_EQ(r.gas.BCp, -0.001);
+}
+
+class GasPickBad : public ::testing::TestWithParam<BadGas> {};
+
+// A refused file leaves the gas chosen before, and its name, as they were.
+TEST_P(GasPickBad, LeavesTheChosenGasAlone) {
+    const BadGas& c = GetParam();
+    test::TempFolder dir("gaspick");
+    LayerSystem sys;
+    InitGasTable(sys);
+    ASSERT_EQ(PickGasFile(sys, dir.put("good.gas", Krypton88)).outcome, GasPickOutcome::Used);
+    const GasTable chosen = sys.Gases;
+    const std::string path = dir.put("bad.gas", c.text);
+    const GasPick pick = PickGasFile(sys, path);
+    EXPECT_EQ(pick.outcome, c.tooFewLines ? GasPickOutcome::PassedOver : GasPickOutcome::Refused);
+    if (!c.tooFewLines) {
+        EXPECT_NE(pick.message.find("\"" + path + "\", " + std::string(c.message)),
+                  std::string::npos)
+            << pick.message;
+    }
+    EXPECT_EQ(sys.Gases, chosen);
+    EXPECT_EQ(sys.UDGasName, "Kr88");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GasPickBad,
+    ::testing::Values(
+        BadGas{"seven lines", Replace({}).substr(0, Replace({}).rfind("7.83e-5")), "", true},
+        BadGas{"letters", Replace({{2, "eighty"}}), "line 2: the molecular mass \"eighty\"", false},
+        BadGas{"no name", Replace({{1, ""}}), "line 1: the gas has no name", false},
+        BadGas{"zero mass", Replace({{2, "0.0"}}), "line 2: the molecular mass must be", false},
+        BadGas{"viscosity negative when warm", Replace({{7, "0.028"}, {8, "-1e-4"}}),
+               "line 7: the viscosity", false},
+        BadGas{"viscosity negative when cold", Replace({{7, "-0.0135"}, {8, "5e-5"}}),
+               "line 7: the viscosity", false}),
     [](const ::testing::TestParamInfo<BadGas>& tp) {
         std::string n = tp.param.what;
         for (char& ch : n)
