@@ -1,7 +1,9 @@
 // Mouse editing of the main window: a press is translated for the editor's
 // press handling, which names the dialog to open; the dialog works on the
 // transfer record, and the editor acts on it once the dialog has closed.
+#include "gui/dlgeditgap.h"
 #include "gui/dlgeditlayer.h"
+#include "gui/dlgexaminegap.h"
 #include "gui/examinelayer.h"
 #include "gui/interaction.h"
 #include "gui/mainwindow.h"
@@ -54,8 +56,16 @@ void MainWindow::openPressDialog(EditDialog which) {
     case EditDialog::LayerExaminer:
         ExamineLayer(this, editor_.Layer);
         break;
-    case EditDialog::GapEditor:
-    case EditDialog::GapExaminer:
+    case EditDialog::GapEditor: {
+        DlgEditGap dialog(editor_.GapRecord, editor_.System.LayerCount, this);
+        UI().exec(dialog);
+        break;
+    }
+    case EditDialog::GapExaminer: {
+        DlgExamineGap dialog(editor_.GapRecord, this);
+        UI().exec(dialog);
+        break;
+    }
     case EditDialog::None:
         break;
     }

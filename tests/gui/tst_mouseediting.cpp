@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -254,6 +255,114 @@ class TestMouseEditing : public QObject {
         script_->steps.push_back([](QDialog& d) { d.reject(); });
         Click(*window_, "cmdLoadSystemFile");
         QVERIFY(script_->saveQuestions.isEmpty());
+    }
+
+    void gapPressesOpenTheGapDialogs() {
+        const int gapX = (right(1) + left(2)) / 2;
+        const LayerSystem before = sys();
+        // Right: the examiner, on a copy of the gap; nothing changes.
+        script_->steps.push_back([this](QDialog& d) {
+            QCOMPARE(d.objectName(), QString("dlgExamineGap"));
+            QCOMPARE(editor().Marks.GapHighlightColour[1], PickedYellow);
+            Click(d, "OKButton");
+        });
+        press(Qt::RightButton, gapX, mid());
+        // Another button: marked and unmarked, nothing opens.
+        press(Qt::MiddleButton, gapX, mid());
+        // Left, cancelled.
+        script_->steps.push_back([](QDialog& d) { Click(d, "CancelButton"); });
+        press(Qt::LeftButton, gapX, mid());
+        QCOMPARE(script_->dialogs, (QStringList{"dlgExamineGap", "dlgEditGap"}));
+        QVERIFY(sys() == before);
+        QVERIFY(!editor().Changed);
+        QCOMPARE(editor().Marks.GapHighlightColour[1], editor().WindowBackground);
+
+        // Left, 90 % argon: taken back with its mixture.
+        script_->steps.push_back([](QDialog& d) {
+            Child<QScrollBar>(d, "hsbArgon")->setValue(90);
+            Child<QScrollBar>(d, "hsbAir")->setValue(10);
+            Click(d, "OKButton");
+        });
+        press(Qt::LeftButton, right(1) + 2, mid());
+        QCOMPARE(QString::fromStdString(sys().Gaps[1].GapName),
+                 QString("norm/010/090/000/000/000/000/none       "));
+        QCOMPARE(sys().Gaps[1].MoleFraction[2], 0.9);
+        QVERIFY(qAbs(sys().Gaps[1].MixMhat - (0.1 * 28.97 + 0.9 * 39.948)) < 1e-9);
+        QVERIFY(editor().Changed);
+
+        // Insert Layer into gap 2.
+        script_->steps.push_back([](QDialog& d) { Click(d, "cmdInsertLayer"); });
+        press(Qt::LeftButton, left(3) - 2, mid());
+        QCOMPARE(sys().LayerCount, 4);
+        QCOMPARE(right(4) - left(1), 4 * 9 + 3 * 38);
+        QVERIFY(script_->messages.isEmpty());
+    }
+
+    // New 3 layers, layer 2 replaced by a venetian blind from a library, gap 1
+    // at 90 % argon, a layer inserted into gap 2, saved in the ESP-r dialect:
+    // the same file as zidodez-cli edit writes for the same steps.
+    void sameFileAsTheCommandLine() {
+        const QString library = QString(ZIDODEZ_TEST_DATA) + "/files/data/library/fixture.vbd";
+        QVERIFY(QDir(dir_->path()).mkdir("VBDfiles"));
+        QVERIFY(QFile::copy(library, dir_->filePath("VBDfiles/fixture.vbd")));
+        sys().ConfirmOnSave = 0;
+        auto saveAs = [this](const QString& name) {
+            script_->steps.push_back([name](QDialog& d) {
+                Child<QLineEdit>(d, "txtOutputFileName")->setText(name);
+                Click(d, "OKButton");
+            });
+            Click(*window_, "cmdSave");
+        };
+        saveAs("new3");
+
+        script_->steps.push_back([](QDialog& d) {
+            Child<QRadioButton>(d, "chkVBD")->click();
+            Click(d, "cmdReplaceButton");
+        });
+        script_->steps.push_back([](QDialog& d) {
+            auto* files = Child<QListWidget>(d, "filLayerList");
+            QCOMPARE(files->count(), 1);
+            // The press that opened the editor is still held here, so the
+            // file is chosen as a click on it would choose it.
+            files->setCurrentRow(0);
+            emit files->itemClicked(files->item(0));
+            Child<QListWidget>(d, "lstLayerList")->setCurrentRow(1);
+            Click(d, "OKButton");
+        });
+        press(Qt::LeftButton, left(2), mid());
+        QVERIFY2(script_->messages.isEmpty(), qPrintable(script_->messages.join("; ")));
+        QCOMPARE(QString::fromStdString(sys().Layers[2].Type), QString("VBD"));
+
+        script_->steps.push_back([](QDialog& d) {
+            Child<QScrollBar>(d, "hsbArgon")->setValue(90);
+            Child<QScrollBar>(d, "hsbAir")->setValue(10);
+            Click(d, "OKButton");
+        });
+        press(Qt::LeftButton, right(1) + 2, mid());
+        script_->steps.push_back([](QDialog& d) { Click(d, "cmdInsertLayer"); });
+        press(Qt::LeftButton, right(2) + 2, mid());
+        QCOMPARE(sys().LayerCount, 4);
+        sys().OutputFormat = 2;
+        saveAs("edited");
+        QVERIFY2(script_->messages.isEmpty(), qPrintable(script_->messages.join("; ")));
+
+        const QString in = dir_->filePath("ZELsystems/new3.ZEL");
+        const QString out = dir_->filePath("cli.ZEL");
+        QProcess cli;
+        cli.start(ZIDODEZ_CLI,
+                  {"edit", in, out, "--dialect", "esp-r", "replace:2:" + library + ":2",
+                   "gap:1:air=10,argon=90", "insert:2"});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        std::string error;
+        const auto gui =
+            ReadWholeFile(dir_->filePath("ZELsystems/edited.ZEL").toStdString(), error);
+        const auto byCli = ReadWholeFile(out.toStdString(), error);
+        QVERIFY(gui && byCli);
+        QCOMPARE(QString::fromStdString(*gui), QString::fromStdString(*byCli));
+        QVERIFY(gui->find("#<--Layer 4") != std::string::npos);
+        QVERIFY(gui->find("norm/010/090/000/000/000/000/none       1.2700e-002") !=
+                std::string::npos);
     }
 
     void cancelledEditorIsNoChange() {
