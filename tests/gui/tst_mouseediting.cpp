@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -35,6 +36,22 @@ template <typename T> T* Child(QObject& parent, const char* name) {
 
 void Click(QObject& parent, const char* name) {
     Child<QPushButton>(parent, name)->click();
+}
+
+// The window as it paints now; kept for a person to look at when
+// ZIDODEZ_SCREENSHOT_DIR is set.
+QImage Picture(QWidget& w, const QString& name) {
+    QImage image(w.size(), QImage::Format_RGB32);
+    w.render(&image);
+    const QString dir = qEnvironmentVariable("ZIDODEZ_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        image.save(dir + "/" + name);
+    return image;
+}
+
+Rgb PixelAt(const QImage& image, int x, int y) {
+    const QColor c = image.pixelColor(x, y);
+    return Rgb{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
 }
 
 } // namespace
@@ -75,6 +92,8 @@ class TestMouseEditing : public QObject {
         script_->steps.push_back([this, j, button](QDialog& d) {
             QCOMPARE(d.objectName(), QString("dlgEditLayer"));
             QCOMPARE(editor().Marks.LayerHighlightColour[j], PickedGreen);
+            const QImage image = Picture(*window_, "layer-picked.png");
+            QCOMPARE(PixelAt(image, left(j) + 4, mid()), PickedGreen);
             Click(d, button);
         });
         press(Qt::LeftButton, left(j), mid());
@@ -264,6 +283,9 @@ class TestMouseEditing : public QObject {
         script_->steps.push_back([this](QDialog& d) {
             QCOMPARE(d.objectName(), QString("dlgExamineGap"));
             QCOMPARE(editor().Marks.GapHighlightColour[1], PickedYellow);
+            const QImage image = Picture(*window_, "gap-picked.png");
+            QCOMPARE(PixelAt(image, right(1) + 5, geo().BandTop + 5), PickedYellow);
+            QCOMPARE(PixelAt(image, right(2) + 5, geo().BandTop + 5), editor().WindowBackground);
             Click(d, "OKButton");
         });
         press(Qt::RightButton, gapX, mid());
