@@ -387,6 +387,25 @@ class TestMouseEditing : public QObject {
                 std::string::npos);
     }
 
+    // A fill the gas physics cannot compute is reported and not taken.
+    void unusableMixtureIsShownNotTaken() {
+        sys().UDGasName = "Bad";
+        sys().Gases.Gas[6] = GasProps{}; // molecular mass 0
+        const LayerSystem before = sys();
+        script_->steps.push_back([](QDialog& d) {
+            Click(d, "cmdOtherGas");
+            Click(d, "OKButton");
+        });
+        press(Qt::LeftButton, right(1) + 2, mid());
+        QCOMPARE(script_->dialogs, QStringList{"dlgEditGap"});
+        QCOMPARE(script_->messages.size(), 1);
+        QVERIFY2(script_->messages[0].contains("The gap is unchanged"),
+                 qPrintable(script_->messages[0]));
+        QVERIFY(sys() == before);
+        QVERIFY(!editor().Changed);
+        QCOMPARE(editor().Marks.GapHighlightColour[1], editor().WindowBackground);
+    }
+
     void cancelledEditorIsNoChange() {
         script_->steps.push_back([](QDialog& d) { Click(d, "CancelButton"); });
         press(Qt::LeftButton, left(1), mid());
