@@ -11,9 +11,13 @@
 namespace zid {
 
 void MainWindow::onSave() {
+    saveSystem();
+}
+
+bool MainWindow::saveSystem() {
     LayerSystem& sys = editor_.System;
     if (sys.LayerCount < 1)
-        return;
+        return false;
     if (sys.ConfirmOnSave == 1 && (sys.OutputFormat == 1 || sys.OutputFormat == 2)) {
         const QString question =
             sys.OutputFormat == 1
@@ -22,7 +26,7 @@ void MainWindow::onSave() {
         if (!UI().askYesNo(this, "Confirm Output File Format", question)) {
             UI().message(this, "ZIDodez",
                          "Use Setup command button to specify desired output file format.");
-            return;
+            return false;
         }
     }
     // What the calculation program will refuse or misread in this dialect:
@@ -40,7 +44,7 @@ void MainWindow::onSave() {
         sys.OutputFileName = dialog.outputFileName();
     }
     if (sys.OutputFileName.empty())
-        return;
+        return false;
 
     std::string error;
     const bool saved = SaveSystemFile(JoinPath(folder, sys.OutputFileName), sys, error);
@@ -48,9 +52,11 @@ void MainWindow::onSave() {
     if (!saved) {
         UI().message(this, "ZIDodez",
                      QString::fromStdString("The system was not saved.\n\n" + error));
-        return;
+        return false;
     }
+    editor_.Changed = false;
     paintMainWindow();
+    return true;
 }
 
 void MainWindow::onLoad() {
@@ -62,6 +68,8 @@ void MainWindow::onLoad() {
                                             "\", so there is no system file to load."));
         return;
     }
+    if (!confirmUnsavedWork())
+        return;
     std::string path;
     {
         LoadSysFileDialog dialog(folder, this);
@@ -82,6 +90,7 @@ void MainWindow::onLoad() {
                                             error));
         return;
     }
+    editor_.Changed = false;
     updateCaption();
     updateSaveButton();
     paintMainWindow();
