@@ -35,7 +35,7 @@ bool MainWindow::saveSystem() {
         AnyRefusedOrMisread(findings) &&
         !UI().askYesNo(this, "ZIDodez",
                        QString::fromStdString(SaveAnywayQuestion(findings, sys.OutputFormat))))
-        return;
+        return false;
 
     const std::string folder = editor_.folder(SystemFolderName);
     {

@@ -13,6 +13,9 @@ namespace zid {
 
 void MainWindow::onSetup() {
     LayerSystem& sys = editor_.System;
+    const std::string nameBefore = sys.SystemName;
+    const std::string gasNameBefore = sys.UDGasName;
+    const GasProps gasBefore = sys.Gases.Gas[6];
     DlgSetup::Choice choice = DlgSetup::Choice::Cancel;
     {
         DlgSetup setup(sys, this);
@@ -42,6 +45,10 @@ void MainWindow::onSetup() {
     case DlgSetup::Choice::Cancel:
         break;
     }
+    // A new name or user-defined gas changes what Save writes.
+    if (sys.LayerCount > 0 && (sys.SystemName != nameBefore || sys.UDGasName != gasNameBefore ||
+                               !(sys.Gases.Gas[6] == gasBefore)))
+        editor_.Changed = true;
     // Whatever was chosen, Cancel included.
     updateCaption();
     paintMainWindow();

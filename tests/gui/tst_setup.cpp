@@ -177,6 +177,7 @@ class TestSetup : public QObject {
         newSystem(2);
         sys().SystemName = "";
         QCOMPARE(setupButtons().at(1), QString("Name Glazing/Shading Layer System"));
+        QVERIFY(!window_->editor().Changed); // Cancel in Setup changes nothing
 
         // A name with spaces at both ends is taken as typed.
         setupPressing("cmdSetSystemName");
@@ -201,6 +202,7 @@ class TestSetup : public QObject {
         QCOMPARE(sys().SystemName, std::string("  South fa\xE7"
                                                "ade  "));
         QCOMPARE(window_->windowTitle(), QString("ZIDodez   (  South façade  )"));
+        QVERIFY(window_->editor().Changed); // the name is written to the file: unsaved work
         QCOMPARE(setupButtons().at(1), QString("Rename Glazing/Shading Layer System"));
 
         // Fifty characters at most; Cancel keeps the name.
