@@ -2,6 +2,7 @@
 
 #include "files/library.h"
 #include "files/textfile.h"
+#include "gui/dialogframe.h"
 #include "gui/interaction.h"
 
 #include <QGuiApplication>
@@ -13,13 +14,11 @@ namespace zid {
 
 DlgGetLibFile::DlgGetLibFile(const std::string& programFolder, LayerKind kind, ScrapLayer& scrap,
                              QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), scrap_(scrap),
-      kind_(LibraryKindOf(kind).kind) {
+    : QDialog(parent), scrap_(scrap), kind_(LibraryKindOf(kind).kind) {
     const LibraryKindInfo& info = LibraryKindOf(kind_);
     setObjectName("dlgGetLibFile");
     setWindowTitle(info.title);
-    setModal(true);
-    setFixedSize(1060, 440);
+    SetFixedDialogFrame(*this, 1060 * 15, 440 * 15);
 
     cancelButton_ = new QPushButton("Cancel", this);
     cancelButton_->setObjectName("CancelButton");

@@ -1,6 +1,7 @@
 #include "gui/dlgloadsysfile.h"
 
 #include "files/textfile.h"
+#include "gui/dialogframe.h"
 #include "gui/interaction.h"
 
 #include <QDir>
@@ -9,19 +10,11 @@
 
 namespace zid {
 
-namespace {
-constexpr int Px(int twips) {
-    return twips / 15;
-}
-} // namespace
-
 LoadSysFileDialog::LoadSysFileDialog(const std::string& systemsFolder, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      folder_(systemsFolder) {
+    : QDialog(parent), folder_(systemsFolder) {
     setObjectName("dlgLoadSysFile");
     setWindowTitle("Dialog Caption");
-    setModal(true);
-    setFixedSize(Px(4560), Px(6300));
+    SetFixedDialogFrame(*this, 4560, 6300);
 
     filSysFileList_ = new QListWidget(this);
     filSysFileList_->setObjectName("filSysFileList");
