@@ -102,6 +102,6 @@ int main(int argc, char** argv) {
         window.resize(screen->availableGeometry().size());
     window.showMaximized();
     for (const QString& m : window.startupMessages())
-        zid::UI().message(&window, "ZIDodez", m);
+        zid::UI().error(&window, "ZIDodez", m);
     return app.exec();
 }

@@ -76,8 +76,8 @@ DlgGetLibFile::DlgGetLibFile(const std::string& programFolder, LayerKind kind, S
 
 int DlgGetLibFile::run() {
     if (!folderError_.empty())
-        UI().message(this, "ZIDodez",
-                     QString::fromStdString(folderError_ + " There are no layers to choose from."));
+        UI().error(this, "ZIDodez",
+                   QString::fromStdString(folderError_ + " There are no layers to choose from."));
     return UI().exec(*this);
 }
 
@@ -94,7 +94,7 @@ void DlgGetLibFile::onFileChosen() {
     picked_ = 0;
     if (!listing.ok) {
         layerLabel_->setText(LayerListPrompt);
-        UI().message(this, "ZIDodez", QString::fromStdString(listing.error));
+        UI().error(this, "ZIDodez", QString::fromStdString(listing.error));
         return;
     }
     layerLabel_->setText(
@@ -120,7 +120,7 @@ void DlgGetLibFile::onOK() {
     }
     std::string error;
     if (!TakeLibraryLayer(kind_, chosenFile_, picked_, scrap_, error)) {
-        UI().message(this, "ZIDodez", QString::fromStdString(error));
+        UI().error(this, "ZIDodez", QString::fromStdString(error));
         return;
     }
     scrap_.SetReset = LibraryKindOf(kind_).word;

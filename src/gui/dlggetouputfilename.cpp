@@ -54,7 +54,7 @@ void GetOutputFilenameDialog::onOK() {
     // The name must not lead out of the ZELsystems folder.
     const std::string problem = FileNameProblem(typed);
     if (!problem.empty()) {
-        UI().message(this, "ZIDodez", QString::fromStdString(problem));
+        UI().error(this, "ZIDodez", QString::fromStdString(problem));
         return;
     }
     const std::string name = SystemFileNameFor(typed);

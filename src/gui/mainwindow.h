@@ -47,9 +47,13 @@ class MainWindow : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     QPushButton* addButton(const char* objectName, const QString& caption);
+    // Moves and shrinks the window, frame and all, into the screen's
+    // available area where it does not fit.
+    void fitFrameToScreen();
 
     Editor editor_;
     MainGeometry geometry_;
