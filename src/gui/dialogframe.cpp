@@ -44,9 +44,10 @@ void WriteTitleBarHints(QWidget& window, const TitleBarHints& h) {
 void WriteTitleBarHints(QWidget&, const TitleBarHints&) {}
 #endif
 
-// Keeps a dialog's title bar as chosen, and brings a dialog back that a
-// window manager minimised all the same (some offer the box whatever the
-// hints say): a minimised modal dialog would hide the whole program.
+// Keeps a dialog's title bar as chosen, brings a dialog back that a window
+// manager minimised all the same (some offer the box whatever the hints say:
+// a minimised modal dialog would hide the whole program), and refuses the
+// window manager's close where the dialog has no close box.
 class TitleBarGuard : public QObject {
   public:
     TitleBarGuard(QWidget& window, bool closeBox) : QObject(&window), closeBox_(closeBox) {
@@ -60,7 +61,12 @@ class TitleBarGuard : public QObject {
             return false;
         if (event->type() == QEvent::Show)
             WriteTitleBarHints(*w, DialogTitleBarHints(closeBox_));
-        else if (event->type() == QEvent::WindowStateChange && w->isMinimized())
+        else if (event->type() == QEvent::Close && event->spontaneous() && !closeBox_) {
+            // A window manager that draws a close box all the same (or
+            // closes on Alt+F4): the dialog ends only through its buttons.
+            event->ignore();
+            return true;
+        } else if (event->type() == QEvent::WindowStateChange && w->isMinimized())
             QTimer::singleShot(0, w, [win = QPointer<QWidget>(w)] {
                 if (!win)
                     return;

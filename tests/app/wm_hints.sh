@@ -18,24 +18,40 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number.
-n=90
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-export DISPLAY=":$n"
-Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids="$!"
-i=0
-until xprop -root >/dev/null 2>&1; do
-    i=$((i + 1)); [ $i -lt 100 ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-    sleep 0.1
+# An X server (it picks a free display number itself and writes it to fd 3)
+# with openbox on it. Other programs may be starting and stopping X servers
+# at the same time, so a failed start is tried again.
+start_x() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    pids="$xvfb $pids"
+    i=0
+    until [ -s "$work/display" ]; do
+        kill -0 "$xvfb" 2>/dev/null || return 1
+        i=$((i + 1)); [ $i -lt 100 ] || return 1
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    xprop -root >/dev/null 2>&1 || return 1
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm=$!
+    pids="$wm $pids"
+    i=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        kill -0 "$wm" 2>/dev/null || return 1
+        i=$((i + 1)); [ $i -lt 300 ] || return 1
+        sleep 0.1
+    done
+}
+started=0
+for try in 1 2 3; do
+    if start_x; then started=1; break; fi
+    for p in $pids; do kill "$p" 2>/dev/null; done
+    pids=""
+    sleep 1
 done
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids="$! $pids"
-i=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    i=$((i + 1)); [ $i -lt 100 ] || { echo "openbox did not start"; exit 1; }
-    sleep 0.1
-done
+[ $started = 1 ] || { echo "no X server with openbox"; cat "$work/xvfb.log" "$work/openbox.log"; exit 1; }
 
 mkdir -p "$work/folder/ZELsystems"
 env -u QT_QPA_PLATFORM ASAN_OPTIONS=detect_leaks=0 "$editor" --folder "$work/folder" \
@@ -49,6 +65,34 @@ window() {
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         i=$((i + 1)); [ $i -lt 150 ] || return 1
+        sleep 0.1
+    done
+}
+
+# Waits until window $1 is no longer shown.
+gone() {
+    i=0
+    while xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; do
+        i=$((i + 1)); [ $i -lt 50 ] || return 1
+        sleep 0.1
+    done
+}
+
+# Activates window $1 and presses key $2 until the window is gone.
+press_until_gone() {
+    for try in 1 2 3 4 5; do
+        xdotool windowactivate --sync "$1" >/dev/null 2>&1
+        xdotool key "$2"
+        gone "$1" && return 0
+    done
+    return 1
+}
+
+# Waits until window $1 is shown.
+shown() {
+    i=0
+    until xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; do
+        i=$((i + 1)); [ $i -lt 100 ] || return 1
         sleep 0.1
     done
 }
@@ -79,23 +123,39 @@ check_hints "$dialog" 0 dlgSpecifyN
 
 # Minimised by the window manager all the same, it comes back.
 xdotool windowminimize "$dialog"
-i=0
-until xwininfo -id "$dialog" | grep -q 'IsViewable'; do
-    i=$((i + 1)); [ $i -lt 50 ] || { echo "the minimised dialog stayed hidden"; exit 1; }
-    sleep 0.1
-done
-xwininfo -id "$main" | grep -q 'IsViewable' || { echo "the main window stayed hidden"; exit 1; }
+shown "$dialog" || { echo "the minimised dialog stayed hidden"; exit 1; }
+shown "$main" || { echo "the main window stayed hidden"; exit 1; }
 echo "minimised dialog came back"
 
-# Cancel, then Load and OK with no file chosen: "No file selected".
+# The window manager's close (Alt+F4 in openbox) does not end it either.
 xdotool windowactivate --sync "$dialog" >/dev/null 2>&1
-xdotool key --window "$dialog" Escape
+xdotool key alt+F4
+sleep 0.5
+xwininfo -id "$dialog" 2>/dev/null | grep -q 'IsViewable' || { echo "the window manager closed the dialog"; exit 1; }
+echo "the window manager's close was refused"
+
+# Cancel, then Load and OK with no file chosen: "No file selected".
+press_until_gone "$dialog" Escape || { echo "Esc did not cancel dlgSpecifyN"; exit 1; }
 xdotool windowactivate --sync "$main" >/dev/null 2>&1
 xdotool key --window "$main" alt+l
 load=$(window '^Dialog Caption$') || { echo "dlgLoadSysFile did not show"; exit 1; }
 check_hints "$load" 0 dlgLoadSysFile
 xdotool windowactivate --sync "$load" >/dev/null 2>&1
-xdotool key --window "$load" Return
+xdotool key --window "$load" Return 2>/dev/null
 box=$(window '^ZIDodez$') || { echo "the message box did not show"; exit 1; }
 check_hints "$box" 1 "message box"
+
+# The same close on the main window ends the editor: the key does reach the
+# window manager.
+editor_pid=${pids%% *}
+press_until_gone "$box" Return || { echo "the message box stayed"; exit 1; }
+press_until_gone "$load" Escape || { echo "the load dialog stayed"; exit 1; }
+xdotool windowactivate --sync "$main" >/dev/null 2>&1
+xdotool key alt+F4
+i=0
+while kill -0 "$editor_pid" 2>/dev/null; do
+    i=$((i + 1)); [ $i -lt 50 ] || { echo "Alt+F4 did not close the main window"; exit 1; }
+    sleep 0.1
+done
+echo "the main window closed on Alt+F4"
 exit 0
