@@ -12,6 +12,7 @@
 #include <xcb/xcb.h>
 #endif
 
+#include <cstdlib>
 #include <cstring>
 
 namespace zid {
