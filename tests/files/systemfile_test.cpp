@@ -543,7 +543,7 @@ TEST_F(SystemFileOnDisk, SaveWritesAtomicallyAndCutsNamesOnlyOnSuccess) {
             << "left behind: " << e.path();
 }
 
-TEST(SystemFileName, MakesZelNamesAndRefusesPathsOutOfTheFolder) {
+TEST(SystemFileName, MakesZelNamesAndRefusesPathsOutOfTheFolder_Departure) {
     EXPECT_EQ(SystemFileNameFor("abc"), "abc.ZEL");
     EXPECT_EQ(SystemFileNameFor("abc.def"), "abc.ZEL");
     EXPECT_EQ(SystemFileNameFor("abc.txt"), "abc.ZEL");

@@ -185,7 +185,7 @@ class TestSystemFiles : public QObject {
         QCOMPARE(sys().Layers[2].Name, std::string("A NAME LONGER THAN THIRTEEN"));
     }
 
-    void badNamesAreRefusedAndTheDialogStaysOpen() {
+    void badNamesAreRefusedAndTheDialogStaysOpen_Departure() {
         makeSystem();
         sys().ConfirmOnSave = 0;
         script_->steps.push_back([this](QDialog& d) {
