@@ -15,7 +15,8 @@ FolderChoice ChooseProgramFolder(const FolderFacts& facts) {
         c.folder = facts.requested;
         return c;
     }
-    if (facts.executableFolderHasData && facts.executableFolderWritable) {
+    const bool installed = !facts.installedSamples.empty();
+    if (!installed && facts.executableFolderWritable) {
         c.folder = facts.executableFolder;
         return c;
     }

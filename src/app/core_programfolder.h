@@ -1,9 +1,10 @@
-// Which folder the editor keeps its data in. A build run from its tree, or a
-// copy of the program beside its data folders, uses the folder that holds the
-// program. An installed program, whose folder holds no data folders or cannot
-// be written, uses a folder of the user's own: $XDG_DATA_HOME/ZIDodez, or
-// ~/.local/share/ZIDodez, filled with the sample files on first start.
-// "--folder DIR" always wins.
+// Which folder the editor keeps its data in. The program's own folder, as a
+// rule: a build run from its tree, a copy beside its data folders, a copy
+// alone in a folder of its own. Two exceptions use a folder of the user's
+// own, $XDG_DATA_HOME/ZIDodez or ~/.local/share/ZIDodez, filled with the
+// sample files on first start: an installed program (it stands in PREFIX/bin
+// and PREFIX/share/zidodez exists), and a program whose folder cannot be
+// written. "--folder DIR" always wins.
 #pragma once
 
 #include <array>
@@ -25,7 +26,7 @@ struct FolderFacts {
     std::string executableFolder;          // the folder that holds the program
     bool executableFolderHasData = false;  // it holds at least one data folder
     bool executableFolderWritable = false; // the program may write there
-    std::string installedSamples;          // the installed sample data; empty when there is none
+    std::string installedSamples;          // the installed sample data; empty when not installed
     std::string xdgDataHome;               // $XDG_DATA_HOME
     std::string home;                      // $HOME
 };

@@ -90,14 +90,20 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zidodez: %s\n", m.c_str());
         if (!prepared.ok)
             return 1;
+    } else if (requested.empty()) {
+        // The program's own folder: the data folders that are missing (all of
+        // them for a copy alone in a new folder) are made, empty.
+        for (const std::string& m : zid::PrepareProgramFolder(programFolder, "").messages)
+            std::fprintf(stderr, "zidodez: %s\n", m.c_str());
     }
     if (printFolder) {
         std::printf("%s\n", programFolder.c_str());
         return 0;
     }
     if (!HaveDisplay()) {
-        std::fprintf(stderr, "zidodez: no display found; run it under xvfb-run or with "
-                             "QT_QPA_PLATFORM=offscreen\n");
+        std::fprintf(stderr, "zidodez: no display found; start it in a desktop session "
+                             "(QT_QPA_PLATFORM=offscreen runs it without a window, for scripted "
+                             "use)\n");
         return 1;
     }
 
@@ -108,6 +114,6 @@ int main(int argc, char** argv) {
         window.resize(screen->availableGeometry().size());
     window.showMaximized();
     for (const QString& m : window.startupMessages())
-        zid::UI().message(&window, "ZIDodez", m);
+        zid::UI().error(&window, "ZIDodez", m);
     return app.exec();
 }

@@ -22,8 +22,9 @@ int Usage(const std::string& command, const std::string& message);
 // 2 for "esp-r" (letter case ignored), 0 for anything else.
 int DialectFormat(const std::string& name);
 
-// A number with 17 significant digits and "." whatever the locale.
-std::string Number17(double value);
+// The shortest text that reads back as the same double (38.8502, not
+// 38.850200000000001), with "." whatever the locale.
+std::string ShortestNumber(double value);
 
 // The arguments of one command: options that take a value (--name VALUE or
 // --name=VALUE), flags, and the rest in order.

@@ -32,9 +32,11 @@ int DialectFormat(const std::string& name) {
     return 0;
 }
 
-std::string Number17(double value) {
+std::string ShortestNumber(double value) {
+    // to_chars without a precision writes the fewest digits that read back
+    // as the same double, and never looks at the locale.
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
     return std::string(buf, res.ptr);
 }
 

@@ -15,7 +15,8 @@ const char* const MixHelp =
     "Usage: zidodez-cli mix [--type CODE] [--at CELSIUS] [--gas FILE.gas] GAS=FRACTION...\n"
     "\n"
     "Computes the properties of a gap's gas mixture as the editor does and prints\n"
-    "them one per line as Name=value, with 17 significant digits:\n"
+    "them one per line as Name=value, each in the shortest text that reads back\n"
+    "as the same number:\n"
     "  MixMhat             molecular mass (g/gmole)\n"
     "  MixAk, MixBk        conductivity k = a + b*T (W/m.K)\n"
     "  MixAVisc, MixBVisc  viscosity = a + b*T (kg/m.s)\n"
@@ -133,7 +134,7 @@ int RunMix(const std::vector<std::string>& args) {
 
     std::string out;
     auto line = [&](const char* name, double v) {
-        out += std::string(name) + "=" + Number17(v) + "\n";
+        out += std::string(name) + "=" + ShortestNumber(v) + "\n";
     };
     line("MixMhat", gap.MixMhat);
     line("MixAk", gap.MixAk);

@@ -517,15 +517,18 @@ std::string SystemFileNameFor(const std::string& typed) {
 }
 
 std::string FileNameProblem(const std::string& typed) {
-    for (unsigned char c : typed)
+    // What is written is the name before the first "." and ".ZEL"; the rest
+    // of the text is dropped, so only that name is examined.
+    const std::string name = SystemFileNameFor(typed);
+    const std::string stem = name.substr(0, name.size() - 4);
+    if (stem.empty())
+        return "A file name needs at least one character before its first \".\".";
+    for (unsigned char c : stem)
         if (c < 0x20 || c == 0x7f)
             return "A file name cannot hold control characters.";
-    if (typed.find('/') != std::string::npos || typed.find('\\') != std::string::npos)
+    if (stem.find('/') != std::string::npos || stem.find('\\') != std::string::npos)
         return "A file name cannot hold \"/\" or \"\\\": the file always goes into the "
                "ZELsystems folder.";
-    if (typed.find("..") != std::string::npos)
-        return "A file name cannot hold \"..\": the file always goes into the ZELsystems "
-               "folder.";
     return "";
 }
 

@@ -64,8 +64,9 @@ bool LoadSystemFileInto(const std::string& path, LayerSystem& sys, std::string& 
 // The file name that Save makes of the typed text: the text up to and
 // including its first "." followed by "ZEL", or the text followed by ".ZEL".
 std::string SystemFileNameFor(const std::string& typed);
-// Why a typed name cannot be used (it could lead out of the folder); empty
-// when it can.
+// Why a typed name cannot be used: the name it gives (SystemFileNameFor)
+// is empty before its ".", or could lead out of the folder ("/" or "\\", a
+// control character). Empty when it can be used.
 std::string FileNameProblem(const std::string& typed);
 
 } // namespace zid

@@ -36,8 +36,10 @@ MixtureStatus Evaluate(const Gap& gap, const GasTable& table, double T, Evaluati
         k[i] = g.Ak + g.Bk * T;
         kt[i] = 0;
         ki[i] = 0;
-        if (!std::isfinite(x[i]) || x[i] < 0)
+        if (!std::isfinite(x[i]))
             return MixtureStatus::NoGas;
+        if (x[i] < 0)
+            return MixtureStatus::NegativeFraction;
         if (x[i] > 0)
             anyGas = true;
     }
@@ -153,6 +155,8 @@ std::string MixtureStatusText(MixtureStatus status) {
                "positive.";
     case MixtureStatus::NotFinite:
         return "The gas data give no finite mixture properties.";
+    case MixtureStatus::NegativeFraction:
+        return "The gap's gas fill has a negative mole fraction; every fraction must be 0 or more.";
     }
     return "";
 }

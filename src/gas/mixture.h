@@ -22,9 +22,10 @@ void InitGasTable(LayerSystem& sys);
 
 enum class MixtureStatus {
     Ok,
-    NoGas,      // a gap that is not evacuated holds no gas at all
-    BadGasData, // a gas has a molecular mass or viscosity that is not positive
-    NotFinite,  // the result would hold NaN or infinity
+    NoGas,            // a gap that is not evacuated holds no gas at all
+    BadGasData,       // a gas has a molecular mass or viscosity that is not positive
+    NotFinite,        // the result would hold NaN or infinity
+    NegativeFraction, // a mole fraction is below zero
 };
 
 // Describes a status for a message box; empty for Ok.

@@ -1,9 +1,91 @@
 #include "gui/dialogframe.h"
 
 #include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
+
+#ifdef ZIDODEZ_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
+#include <cstdlib>
+#include <cstring>
 
 namespace zid {
+
+namespace {
+
+#ifdef ZIDODEZ_HAVE_XCB
+// Qt tells an X11 window manager only "a title, nothing else" for such a
+// window, and leaves the functions open; most window managers then offer every
+// button. The hints are written out in full before the window is mapped.
+void WriteTitleBarHints(QWidget& window, const TitleBarHints& h) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return;
+    static const char name[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    if (!atom)
+        return;
+    const std::uint32_t data[5] = {h.flags, h.functions, h.decorations, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                        atom->atom, atom->atom, 32, 5, data);
+    std::free(atom);
+    xcb_flush(c);
+}
+#else
+void WriteTitleBarHints(QWidget&, const TitleBarHints&) {}
+#endif
+
+// Keeps a dialog's title bar as chosen, brings a dialog back that a window
+// manager minimised all the same (some offer the box whatever the hints say:
+// a minimised modal dialog would hide the whole program), and refuses the
+// window manager's close where the dialog has no close box.
+class TitleBarGuard : public QObject {
+  public:
+    TitleBarGuard(QWidget& window, bool closeBox) : QObject(&window), closeBox_(closeBox) {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w)
+            return false;
+        if (event->type() == QEvent::Show)
+            WriteTitleBarHints(*w, DialogTitleBarHints(closeBox_));
+        else if (event->type() == QEvent::Close && event->spontaneous() && !closeBox_) {
+            // A window manager that draws a close box all the same (or
+            // closes on Alt+F4): the dialog ends only through its buttons.
+            event->ignore();
+            return true;
+        } else if (event->type() == QEvent::WindowStateChange && w->isMinimized())
+            QTimer::singleShot(0, w, [win = QPointer<QWidget>(w)] {
+                if (!win)
+                    return;
+                if (QWidget* owner = win->parentWidget() ? win->parentWidget()->window() : nullptr;
+                    owner && owner->isMinimized())
+                    owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+                win->setWindowState(win->windowState() & ~Qt::WindowMinimized);
+                win->show();
+                win->activateWindow();
+            });
+        return false;
+    }
+
+  private:
+    bool closeBox_;
+};
+
+} // namespace
 
 QFont PointFont(const QFont& base, double points) {
     QFont f = base;
@@ -11,10 +93,26 @@ QFont PointFont(const QFont& base, double points) {
     return f;
 }
 
+TitleBarHints DialogTitleBarHints(bool closeBox) {
+    TitleBarHints h;
+    h.flags = mwm::HintsFunctions | mwm::HintsDecorations;
+    h.functions = mwm::FuncMove | (closeBox ? mwm::FuncClose : 0u);
+    h.decorations = mwm::DecorBorder | mwm::DecorTitle | (closeBox ? mwm::DecorMenu : 0u);
+    return h;
+}
+
 void SetFixedDialogFrame(QDialog& dialog, int widthTwips, int heightTwips) {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog.setModal(true);
     dialog.setFixedSize(Px(widthTwips), Px(heightTwips));
+    new TitleBarGuard(dialog, false);
+}
+
+void SetMessageBoxFrame(QDialog& box) {
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+    box.setModal(true);
+    new TitleBarGuard(box, true);
 }
 
 void SetUpScrollBar(QScrollBar& bar) {

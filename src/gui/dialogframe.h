@@ -5,6 +5,8 @@
 
 #include <QFont>
 
+#include <cstdint>
+
 class QDialog;
 class QScrollBar;
 
@@ -21,8 +23,29 @@ QFont PointFont(const QFont& base, double points);
 // and no minimise, maximise or close box: it ends only through its buttons.
 void SetFixedDialogFrame(QDialog& dialog, int widthTwips, int heightTwips);
 
+// A message box: a title and a close box (which answers as its OK or No
+// does), never a minimise or maximise box.
+void SetMessageBoxFrame(QDialog& box);
+
 // Right and Up raise the value, Left and Down lower it, Page Up and Page
 // Down move by the large step, and Tab reaches the bar.
 void SetUpScrollBar(QScrollBar& bar);
+
+// The Motif window manager hints (_MOTIF_WM_HINTS) that the X11 window of a
+// dialog carries: what the window manager may offer in its title bar.
+struct TitleBarHints {
+    std::uint32_t flags = 0;
+    std::uint32_t functions = 0;
+    std::uint32_t decorations = 0;
+};
+namespace mwm {
+constexpr std::uint32_t HintsFunctions = 1u << 0, HintsDecorations = 1u << 1;
+constexpr std::uint32_t FuncAll = 1u << 0, FuncResize = 1u << 1, FuncMove = 1u << 2,
+                        FuncMinimize = 1u << 3, FuncMaximize = 1u << 4, FuncClose = 1u << 5;
+constexpr std::uint32_t DecorAll = 1u << 0, DecorBorder = 1u << 1, DecorResizeH = 1u << 2,
+                        DecorTitle = 1u << 3, DecorMenu = 1u << 4, DecorMinimize = 1u << 5,
+                        DecorMaximize = 1u << 6;
+} // namespace mwm
+TitleBarHints DialogTitleBarHints(bool closeBox);
 
 } // namespace zid

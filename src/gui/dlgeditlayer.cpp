@@ -2,6 +2,7 @@
 
 #include "app/editor_edit.h"
 #include "files/library.h"
+#include "gui/dialogframe.h"
 #include "gui/dlggetlibfile.h"
 #include "gui/interaction.h"
 
@@ -49,12 +50,10 @@ QLineEdit* ReadOnlyBox(QWidget* parent, const char* objectName, const QString& t
 } // namespace
 
 DlgEditLayer::DlgEditLayer(const std::string& programFolder, ScrapLayer& scrap, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      programFolder_(programFolder), scrap_(scrap) {
+    : QDialog(parent), programFolder_(programFolder), scrap_(scrap) {
     setObjectName("dlgEditLayer");
     setWindowTitle("Edit Layer");
-    setModal(true);
-    setFixedSize(560, 270);
+    SetFixedDialogFrame(*this, 560 * 15, 270 * 15);
 
     flipButton_ = new QPushButton("Flip Glazing Layer", this);
     flipButton_->setObjectName("cmdFlipLayer");

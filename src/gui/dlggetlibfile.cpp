@@ -2,6 +2,7 @@
 
 #include "files/library.h"
 #include "files/textfile.h"
+#include "gui/dialogframe.h"
 #include "gui/interaction.h"
 
 #include <QGuiApplication>
@@ -13,13 +14,11 @@ namespace zid {
 
 DlgGetLibFile::DlgGetLibFile(const std::string& programFolder, LayerKind kind, ScrapLayer& scrap,
                              QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), scrap_(scrap),
-      kind_(LibraryKindOf(kind).kind) {
+    : QDialog(parent), scrap_(scrap), kind_(LibraryKindOf(kind).kind) {
     const LibraryKindInfo& info = LibraryKindOf(kind_);
     setObjectName("dlgGetLibFile");
     setWindowTitle(info.title);
-    setModal(true);
-    setFixedSize(1060, 440);
+    SetFixedDialogFrame(*this, 1060 * 15, 440 * 15);
 
     cancelButton_ = new QPushButton("Cancel", this);
     cancelButton_->setObjectName("CancelButton");
@@ -77,8 +76,8 @@ DlgGetLibFile::DlgGetLibFile(const std::string& programFolder, LayerKind kind, S
 
 int DlgGetLibFile::run() {
     if (!folderError_.empty())
-        UI().message(this, "ZIDodez",
-                     QString::fromStdString(folderError_ + " There are no layers to choose from."));
+        UI().error(this, "ZIDodez",
+                   QString::fromStdString(folderError_ + " There are no layers to choose from."));
     return UI().exec(*this);
 }
 
@@ -95,7 +94,7 @@ void DlgGetLibFile::onFileChosen() {
     picked_ = 0;
     if (!listing.ok) {
         layerLabel_->setText(LayerListPrompt);
-        UI().message(this, "ZIDodez", QString::fromStdString(listing.error));
+        UI().error(this, "ZIDodez", QString::fromStdString(listing.error));
         return;
     }
     layerLabel_->setText(
@@ -121,7 +120,7 @@ void DlgGetLibFile::onOK() {
     }
     std::string error;
     if (!TakeLibraryLayer(kind_, chosenFile_, picked_, scrap_, error)) {
-        UI().message(this, "ZIDodez", QString::fromStdString(error));
+        UI().error(this, "ZIDodez", QString::fromStdString(error));
         return;
     }
     scrap_.SetReset = LibraryKindOf(kind_).word;

@@ -2,6 +2,7 @@
 
 #include "files/systemfile.h"
 #include "files/textfile.h"
+#include "gui/dialogframe.h"
 #include "gui/interaction.h"
 
 #include <QLabel>
@@ -10,19 +11,11 @@
 
 namespace zid {
 
-namespace {
-constexpr int Px(int twips) {
-    return twips / 15;
-}
-} // namespace
-
 GetOutputFilenameDialog::GetOutputFilenameDialog(const std::string& systemsFolder, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      folder_(systemsFolder) {
+    : QDialog(parent), folder_(systemsFolder) {
     setObjectName("dlgGetOuputFilename");
     setWindowTitle("Specify Output File Name");
-    setModal(true);
-    setFixedSize(Px(7200), Px(2700));
+    SetFixedDialogFrame(*this, 7200, 2700);
 
     txtOutputFileName_ = new QLineEdit(this);
     txtOutputFileName_->setObjectName("txtOutputFileName");
@@ -61,7 +54,7 @@ void GetOutputFilenameDialog::onOK() {
     // The name must not lead out of the ZELsystems folder.
     const std::string problem = FileNameProblem(typed);
     if (!problem.empty()) {
-        UI().message(this, "ZIDodez", QString::fromStdString(problem));
+        UI().error(this, "ZIDodez", QString::fromStdString(problem));
         return;
     }
     const std::string name = SystemFileNameFor(typed);

@@ -1,6 +1,8 @@
 #include "gui/dlgloadsysfile.h"
 
+#include "files/library.h"
 #include "files/textfile.h"
+#include "gui/dialogframe.h"
 #include "gui/interaction.h"
 
 #include <QDir>
@@ -9,26 +11,23 @@
 
 namespace zid {
 
-namespace {
-constexpr int Px(int twips) {
-    return twips / 15;
-}
-} // namespace
-
 LoadSysFileDialog::LoadSysFileDialog(const std::string& systemsFolder, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      folder_(systemsFolder) {
+    : QDialog(parent), folder_(systemsFolder) {
     setObjectName("dlgLoadSysFile");
     setWindowTitle("Dialog Caption");
-    setModal(true);
-    setFixedSize(Px(4560), Px(6300));
+    SetFixedDialogFrame(*this, 4560, 6300);
+    setFont(PointFont(font(), 12));
 
     filSysFileList_ = new QListWidget(this);
     filSysFileList_->setObjectName("filSysFileList");
     filSysFileList_->setSelectionMode(QAbstractItemView::SingleSelection);
     filSysFileList_->setGeometry(Px(240), Px(240), Px(2655), Px(5550));
-    const QDir dir(QString::fromStdString(folder_));
-    filSysFileList_->addItems(dir.entryList({"*.ZEL"}, QDir::Files | QDir::Hidden, QDir::Name));
+    // Sorted as the library dialog sorts its files: letter case ignored.
+    for (const std::string& name : ListLibraryFiles(folder_, "*.ZEL").names)
+        filSysFileList_->addItem(QString::fromStdString(name));
+    // No row is current until the user picks one, so that none looks chosen
+    // (a list that takes the focus would otherwise make its first row current).
+    filSysFileList_->setCurrentIndex(QModelIndex());
 
     CancelButton_ = new QPushButton("Cancel", this);
     CancelButton_->setObjectName("CancelButton");
@@ -42,6 +41,11 @@ LoadSysFileDialog::LoadSysFileDialog(const std::string& systemsFolder, QWidget* 
 
     connect(OKButton_, &QPushButton::clicked, this, &LoadSysFileDialog::onOK);
     connect(CancelButton_, &QPushButton::clicked, this, &LoadSysFileDialog::reject);
+    // A double-click on a file loads it, as OK does.
+    connect(filSysFileList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        item->setSelected(true);
+        onOK();
+    });
 }
 
 void LoadSysFileDialog::onOK() {

@@ -1,6 +1,7 @@
 #include "gui/dlgspecifyn.h"
 
 #include "app/editor_new.h"
+#include "gui/dialogframe.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,27 +12,10 @@
 
 namespace zid {
 
-namespace {
-
-// Positions and sizes are laid out in twips, 15 to a pixel.
-int Px(int twips) {
-    return twips / 15;
-}
-
-QFont PointFont(const QFont& base, double points) {
-    QFont f = base;
-    f.setPointSizeF(points);
-    return f;
-}
-
-} // namespace
-
-DlgSpecifyN::DlgSpecifyN(LayerSystem& sys, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), sys_(sys) {
+DlgSpecifyN::DlgSpecifyN(LayerSystem& sys, QWidget* parent) : QDialog(parent), sys_(sys) {
     setObjectName("dlgSpecifyN");
     setWindowTitle("New Multilayer System");
-    setModal(true);
-    setFixedSize(Px(6030), Px(3450));
+    SetFixedDialogFrame(*this, 6030, 3450);
 
     cancelButton_ = new QPushButton("Cancel", this);
     cancelButton_->setObjectName("CancelButton");
@@ -54,6 +38,7 @@ DlgSpecifyN::DlgSpecifyN(LayerSystem& sys, QWidget* parent)
     hsbSetN_->setRange(1, MaxLayers);
     hsbSetN_->setSingleStep(1);
     hsbSetN_->setPageStep(2);
+    SetUpScrollBar(*hsbSetN_);
 
     lstSliderLabel_ = new QLabel("Specify number of glazing/shading layers - use slider", this);
     lstSliderLabel_->setObjectName("lstSliderLabel");

@@ -1,20 +1,38 @@
 #include "gui/interaction.h"
 
+#include "gui/dialogframe.h"
+
 #include <QDialog>
 #include <QMessageBox>
 
 namespace zid {
+
+// Every message box of the program comes from here, so that all of them get
+// the same frame.
+int ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                   const QString& text, QMessageBox::StandardButtons buttons,
+                   QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    SetMessageBoxFrame(box);
+    return box.exec();
+}
 
 namespace {
 
 class QtInteraction : public Interaction {
   public:
     void message(QWidget* parent, const QString& title, const QString& text) override {
-        QMessageBox::information(parent, title, text, QMessageBox::Ok);
+        ShowMessageBox(parent, QMessageBox::Information, title, text, QMessageBox::Ok,
+                       QMessageBox::Ok);
+    }
+    void error(QWidget* parent, const QString& title, const QString& text) override {
+        ShowMessageBox(parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
     }
     bool askYesNo(QWidget* parent, const QString& title, const QString& text) override {
-        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::Yes) == QMessageBox::Yes;
+        return ShowMessageBox(parent, QMessageBox::Question, title, text,
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::Yes) == QMessageBox::Yes;
     }
     SaveChoice askSaveDiscardCancel(QWidget* parent, const QString& title,
                                     const QString& text) override {

@@ -6,6 +6,10 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace zid {
 
@@ -32,6 +36,15 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QWidget(
     connect(cmdSave_, &QPushButton::clicked, this, &MainWindow::onSave);
     connect(cmdNew_, &QPushButton::clicked, this, &MainWindow::onNew);
     connect(cmdExit_, &QPushButton::clicked, this, &MainWindow::onExit);
+
+    // Small enough for any screen, large enough for every caption to read
+    // whole and for the schematic to keep clear of the buttons.
+    int captionWidth = 0;
+    for (const QPushButton* b : findChildren<QPushButton*>())
+        captionWidth = std::max(captionWidth,
+                                b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')));
+    const ClientSize least = MinimumClientSize(captionWidth, fontMetrics().height());
+    setMinimumSize(least.Width, least.Height);
 
     cmdSave_->setEnabled(false);
     setWindowTitle(QString::fromStdString(StartupCaption(editor_.System.SystemName)));
@@ -112,10 +125,48 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         shutDown_ = true;
         const std::string error = ShutDown(editor_);
         if (!error.empty())
-            UI().message(this, "ZIDodez",
-                         QString::fromStdString(error + " Your preferences were not saved."));
+            UI().error(this, "ZIDodez",
+                       QString::fromStdString(error + " Your preferences were not saved."));
     }
     event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Restored from maximised: the window manager gives back the size the
+    // window had before, which may be the whole screen without room for the
+    // title bar. Fit the frame once the window manager has placed it.
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        QTimer::singleShot(0, this, &MainWindow::fitFrameToScreen);
+}
+
+void MainWindow::fitFrameToScreen() {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    QScreen* s = screen();
+    if (!s)
+        return;
+    const QRect available = s->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QRect client = QWidget::geometry();
+    const QSize extra(frame.width() - client.width(), frame.height() - client.height());
+    if (available.contains(frame))
+        return;
+    // Whatever the frame needs beyond the client area, out of the screen.
+    const QSize fits(std::max(minimumWidth(), available.width() - extra.width()),
+                     std::max(minimumHeight(), available.height() - extra.height()));
+    resize(std::min(width(), fits.width()), std::min(height(), fits.height()));
+    const QSize framed = size() + extra;
+    const QPoint at(
+        std::clamp(frame.x(), available.left(),
+                   std::max(available.left(), available.right() + 1 - framed.width())),
+        std::clamp(frame.y(), available.top(),
+                   std::max(available.top(), available.bottom() + 1 - framed.height())));
+    move(at); // a top-level window's position is its frame's
 }
 
 void MainWindow::onExit() {

@@ -62,10 +62,14 @@ class MainWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void openPressDialog(EditDialog dialog);
     QPushButton* addButton(const char* objectName, const QString& caption);
+    // Moves and shrinks the window, frame and all, into the screen's
+    // available area where it does not fit.
+    void fitFrameToScreen();
 
     Editor editor_;
     MainGeometry geometry_;

@@ -50,8 +50,8 @@ bool MainWindow::saveSystem() {
     const bool saved = SaveSystemFile(JoinPath(folder, sys.OutputFileName), sys, error);
     sys.OutputFileName.clear();
     if (!saved) {
-        UI().message(this, "ZIDodez",
-                     QString::fromStdString("The system was not saved.\n\n" + error));
+        UI().error(this, "ZIDodez",
+                   QString::fromStdString("The system was not saved.\n\n" + error));
         return false;
     }
     editor_.Changed = false;
@@ -63,9 +63,9 @@ void MainWindow::onLoad() {
     LayerSystem& sys = editor_.System;
     const std::string folder = editor_.folder(SystemFolderName);
     if (!DirectoryExists(folder)) {
-        UI().message(this, "ZIDodez",
-                     QString::fromStdString("There is no folder \"" + folder +
-                                            "\", so there is no system file to load."));
+        UI().error(this, "ZIDodez",
+                   QString::fromStdString("There is no folder \"" + folder +
+                                          "\", so there is no system file to load."));
         return;
     }
     if (!confirmUnsavedWork())
@@ -84,10 +84,10 @@ void MainWindow::onLoad() {
     const bool loaded = LoadSystemFileInto(path, sys, error);
     sys.LoadFilePath.clear();
     if (!loaded) {
-        UI().message(this, "ZIDodez",
-                     QString::fromStdString("The system file was not loaded; the system being "
-                                            "edited is unchanged.\n\n" +
-                                            error));
+        UI().error(this, "ZIDodez",
+                   QString::fromStdString("The system file was not loaded; the system being "
+                                          "edited is unchanged.\n\n" +
+                                          error));
         return;
     }
     editor_.Changed = false;

@@ -25,7 +25,7 @@ void MainWindow::onNew() {
     updateSaveButton();
     paintMainWindow();
     if (status != MixtureStatus::Ok)
-        UI().message(this, "ZIDodez", QString::fromStdString(MixtureStatusText(status)));
+        UI().error(this, "ZIDodez", QString::fromStdString(MixtureStatusText(status)));
 }
 
 } // namespace zid

@@ -45,6 +45,17 @@ struct MainGeometry {
 // The whole geometry of the main window for a client area of the given size.
 MainGeometry LayoutMainWindow(int clientWidth, int clientHeight);
 
+// The smallest client area at which every button is wide and high enough for
+// a caption of the given size in pixels with ButtonPadding pixels on each
+// side, the five buttons of the column stand clear of About with a button's
+// height between, and the sun stays clear of a new two-layer system in the
+// frame's centre.
+inline constexpr int ButtonPadding = 8;
+struct ClientSize {
+    int Width = 0, Height = 0;
+};
+ClientSize MinimumClientSize(int captionWidth, int captionHeight);
+
 // LayerLeftX and LayerRightX of layers 1 to LayerCount: the system centred
 // on CentreX, each edge rounded from the previous rounded edge.
 void ComputeLayerPositions(const LayerSystem& sys, const MainGeometry& geo, MainWindowMarks& marks);

@@ -21,6 +21,7 @@ FolderFacts Installed() {
 
 TEST(ProgramFolder, ABuildTreeUsesTheFolderOfTheProgram) {
     FolderFacts f = Installed();
+    f.installedSamples.clear(); // no share/zidodez beside the build's program folder
     f.executableFolder = "/src/build/program";
     f.executableFolderHasData = true;
     f.executableFolderWritable = true;
@@ -28,6 +29,28 @@ TEST(ProgramFolder, ABuildTreeUsesTheFolderOfTheProgram) {
     EXPECT_EQ(c.folder, "/src/build/program");
     EXPECT_FALSE(c.perUser);
     EXPECT_TRUE(c.error.empty());
+}
+
+// A copy of the editor alone in an empty folder it may write keeps its
+// Settings.txt and data there, beside itself.
+TEST(ProgramFolder, ACopyAloneInAWritableFolderUsesThatFolder) {
+    FolderFacts f = Installed();
+    f.installedSamples.clear();
+    f.executableFolder = "/home/ann/tools";
+    f.executableFolderHasData = false;
+    f.executableFolderWritable = true;
+    FolderChoice c = ChooseProgramFolder(f);
+    EXPECT_EQ(c.folder, "/home/ann/tools");
+    EXPECT_FALSE(c.perUser);
+    EXPECT_TRUE(c.error.empty());
+
+    // The same copy in a folder it cannot write uses the user's own folder,
+    // with no samples to copy.
+    f.executableFolderWritable = false;
+    c = ChooseProgramFolder(f);
+    EXPECT_EQ(c.folder, "/home/ann/.local/share/ZIDodez");
+    EXPECT_TRUE(c.perUser);
+    EXPECT_EQ(c.samplesFrom, "");
 }
 
 TEST(ProgramFolder, AnInstalledProgramUsesTheUsersDataFolder) {

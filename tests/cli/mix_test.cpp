@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace zid::test {
@@ -107,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Reference{{"mix", "--gas", Data + "krypton.gas", "other=0.6", "air=0.4"},
                                 {{"MixMhat", 0.6 * 83.8 + 0.4 * 28.97}}}));
 
-TEST(Mix, PrintsTheSevenValuesInOrderWithSeventeenDigitsWhateverTheLocale) {
+TEST(Mix, PrintsTheValuesInOrderWhateverTheLocale) {
     CliRun r = RunCli({"mix", "xenon=0.25", "krypton=0.25", "sf6=0.5", "--at", "-12.5"},
                       {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -120,8 +122,8 @@ TEST(Mix, PrintsTheSevenValuesInOrderWithSeventeenDigitsWhateverTheLocale) {
         EXPECT_EQ(lines[i].find(','), std::string::npos) << lines[i];
     }
 
-    // The printed values are the core's values exactly: 17 digits carry a
-    // double whole.
+    // The printed values are the core's values exactly: the shortest text
+    // still carries a double whole.
     Gap gap;
     gap.GapType = "norm";
     gap.MoleFraction[3] = 0.25;
@@ -138,6 +140,30 @@ TEST(Mix, PrintsTheSevenValuesInOrderWithSeventeenDigitsWhateverTheLocale) {
     EXPECT_EQ(v["MixBVisc"], gap.MixBVisc);
     EXPECT_EQ(v["MixACp"], gap.MixACp);
     EXPECT_EQ(v["MixBCp"], gap.MixBCp);
+}
+
+// Exact inputs show as typed, not with the binary noise of 17 digits.
+TEST(Mix, PrintsTheShortestTextThatReadsBack) {
+    CliRun r = RunCli({"mix", "argon=0.9", "air=0.1"}, {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_FALSE(Lines(r.out).empty());
+    EXPECT_EQ(Lines(r.out)[0], "MixMhat=38.8502");
+    CliRun air = RunCli({"mix", "air=1"});
+    ASSERT_FALSE(Lines(air.out).empty());
+    EXPECT_EQ(Lines(air.out)[0], "MixMhat=28.97");
+    // Every line is as short as it can be and still the same double.
+    for (const std::string& line : Lines(r.out)) {
+        const std::string text = line.substr(line.find('=') + 1);
+        const double v = ParseNumber(text).value_or(NAN);
+        char buf[64];
+        for (int digits = 1; digits <= 17; ++digits) {
+            std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+            if (std::strtod(buf, nullptr) == v) {
+                EXPECT_LE(text.size(), std::string(buf).size()) << line;
+                break;
+            }
+        }
+    }
 }
 
 TEST(Mix, TheUsersGasIsTheBuiltInKryptonWhenItHoldsTheSameData) {

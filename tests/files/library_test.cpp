@@ -438,5 +438,23 @@ TEST(LibrarySamples, EverySampleLayerCanBeTaken) {
     EXPECT_GE(files, 5);
 }
 
+TEST(LibrarySamples, EverySampleNameIsFollowedByLeaders) {
+    // A name of 22 characters or more would run straight into its ID in the
+    // list; every sample's list line has a "_" run between the two.
+    for (const LibraryKindInfo& info : LibraryKinds()) {
+        const std::string folder = std::string(ZIDODEZ_SAMPLE_DATA) + "/" + info.folder;
+        for (const std::string& name : ListLibraryFiles(folder, info.pattern).names) {
+            LibraryListing listing = ListLibraryFile(info.kind, folder + "/" + name);
+            ASSERT_TRUE(listing.ok) << listing.error;
+            for (std::size_t i = 0; i < listing.lines.size(); ++i) {
+                const std::string_view line = listing.lines[i];
+                const std::size_t leaders = line.find('_');
+                EXPECT_NE(leaders, std::string_view::npos) << name << ": " << line;
+                EXPECT_GT(leaders, 0u) << name << ": " << line;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace zid

@@ -444,6 +444,9 @@ TEST_F(SystemFileOnDisk, MalformedFilesLeaveTheSystemUntouched) {
          "line 7: the thickness of gap 1 is negative"},
         {"no gas", replace(7, "norm/100", "norm/000"),
          "line 7: the gas fill of gap 1 cannot be used. The gap holds no gas"},
+        {"negative fraction", replace(7, "norm/100/000", "norm/150/-50"),
+         "line 7: the gas fill of gap 1 cannot be used. The gap's gas fill has a negative mole "
+         "fraction"},
         {"mixture mass", edit(8, "O28.9700"),
          "line 8: the molecular mass of gap 1 in columns 1 to 8 holds no number"},
         {"mixture pair", replace(10, "+4.980e-008", "+4.980e-0O8"),
@@ -540,15 +543,19 @@ TEST_F(SystemFileOnDisk, SaveWritesAtomicallyAndCutsNamesOnlyOnSuccess) {
             << "left behind: " << e.path();
 }
 
-TEST(SystemFileName, MakesZelNamesAndRefusesPathsOutOfTheFolder) {
+TEST(SystemFileName, MakesZelNamesAndRefusesPathsOutOfTheFolder_Departure) {
     EXPECT_EQ(SystemFileNameFor("abc"), "abc.ZEL");
     EXPECT_EQ(SystemFileNameFor("abc.def"), "abc.ZEL");
     EXPECT_EQ(SystemFileNameFor("abc.txt"), "abc.ZEL");
     EXPECT_EQ(SystemFileNameFor("abc."), "abc.ZEL");
     EXPECT_EQ(SystemFileNameFor("a b"), "a b.ZEL");
     EXPECT_EQ(SystemFileNameFor("x.y.z"), "x.ZEL");
-    for (const char* ok : {"abc", "a b", "abc.def", "abc.", "Ünïcode"})
+    // Only the name that is written counts: what follows the first "." is
+    // dropped, so "a..b" is a.ZEL and "abc.d/e" is abc.ZEL.
+    for (const char* ok :
+         {"abc", "a b", "abc.def", "abc.", "Ünïcode", "a..b", "abc.d/e", "x.\\y", "a.\tb", "abc.."})
         EXPECT_EQ(FileNameProblem(ok), "") << ok;
-    for (const char* bad : {"../x", "..", "a/b", "/etc", "a\\b", "a..b", "a\tb", "a\x7f"})
+    for (const char* bad :
+         {"../x", "..", ".", ".abc", "a/b", "/etc", "a\\b", "a\tb", "a\x7f", "sub/x.ZEL"})
         EXPECT_NE(FileNameProblem(bad), "") << bad;
 }

@@ -147,6 +147,12 @@ TEST(ComputeGapMixture, TraceGasCountsOnlyInDenominatorsMassAndHeat) {
     EXPECT_GT(above.MixVisc, ownTermFree);
 }
 
+TEST(MixtureStatusText, NegativeFractionIsCalledSo) {
+    const std::string text = MixtureStatusText(MixtureStatus::NegativeFraction);
+    EXPECT_NE(text.find("negative mole fraction"), std::string::npos) << text;
+    EXPECT_EQ(text.find("no gas"), std::string::npos) << text;
+}
+
 TEST(ComputeGapMixture, UnusableInputIsReportedAndChangesNothing) {
     struct Case {
         const char* name;
@@ -162,7 +168,8 @@ TEST(ComputeGapMixture, UnusableInputIsReportedAndChangesNothing) {
     negativeViscosity.BVisc = 0;
     const Case cases[] = {
         {"all fractions zero", GapOf({}), table.Gas[1], MixtureStatus::NoGas},
-        {"negative fraction", GapOf({{1, 1.5}, {2, -0.5}}), table.Gas[1], MixtureStatus::NoGas},
+        {"negative fraction", GapOf({{1, 1.5}, {2, -0.5}}), table.Gas[1],
+         MixtureStatus::NegativeFraction},
         {"NaN fraction", GapOf({{1, std::nan("")}}), table.Gas[1], MixtureStatus::NoGas},
         {"other gas of zero mass", GapOf({{1, 0.5}, {6, 0.5}}), zeroMass,
          MixtureStatus::BadGasData},

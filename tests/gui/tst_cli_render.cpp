@@ -53,7 +53,7 @@ class TestCliRender : public QObject {
         QTest::addColumn<int>("h");
         QTest::addColumn<bool>("gapSymbols");
         QTest::newRow("1280x720") << 1280 << 720 << true;
-        QTest::newRow("700x400 without gap symbols") << 700 << 400 << false;
+        QTest::newRow("900x450 without gap symbols") << 900 << 450 << false;
     }
     void samePixelsAsTheMainWindow() {
         QFETCH(int, w);

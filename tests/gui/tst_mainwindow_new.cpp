@@ -80,8 +80,8 @@ class TestMainWindowNew : public QObject {
         const struct {
             const char* name;
             int top;
-        } expected[] = {{"cmdAbout", 8},  {"cmdSetup", 444}, {"cmdLoadSystemFile", 493},
-                        {"cmdSave", 542}, {"cmdNew", 591},   {"cmdExit", 640}};
+        } expected[] = {{"cmdAbout", 8},  {"cmdSetup", 452}, {"cmdLoadSystemFile", 499},
+                        {"cmdSave", 546}, {"cmdNew", 593},   {"cmdExit", 640}};
         for (const auto& e : expected) {
             auto* b = w.findChild<QPushButton*>(e.name);
             QVERIFY2(b, e.name);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +19,8 @@ class TestStartup : public QObject {
     void exitWritesPreferences();
     void unwritablePreferencesAreReportedAndTheWindowStillCloses();
     void malformedPreferencesAreReported();
+    void atItsMinimumSizeEveryCaptionReadsWhole();
+    void restoredFromMaximisedTheFrameFitsTheScreen();
 };
 
 void TestStartup::startsEmptyWithSixButtons() {
@@ -83,6 +86,47 @@ void TestStartup::malformedPreferencesAreReported() {
     QVERIFY(w.startupMessages()[0].contains("line"));
     QCOMPARE(w.editor().System.OutputFormat, 1);
     QVERIFY(w.editor().System.ShowGapSymbols);
+}
+
+void TestStartup::atItsMinimumSizeEveryCaptionReadsWhole() {
+    QTemporaryDir dir;
+    test::ScriptedInteraction ui;
+    MainWindow w(dir.path());
+    QVERIFY(w.minimumWidth() > 0 && w.minimumHeight() > 0);
+    w.resize(1, 1);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.size(), w.minimumSize());
+    w.grab().save(QDir::temp().filePath("mainwindow_minimum.png"));
+    const auto buttons = w.findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 6);
+    for (const QPushButton* b : buttons) {
+        const QString caption = QString(b->text()).remove('&');
+        QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(caption) + 2 * ButtonPadding,
+                 qPrintable(caption));
+        QVERIFY2(b->height() >= b->fontMetrics().height() + 2 * ButtonPadding, qPrintable(caption));
+    }
+    const MainGeometry& g = w.geometry();
+    QVERIFY(g.button(MainButton::Setup).Top > g.button(MainButton::About).Top + 2 * g.ButtonHeight);
+    QVERIFY(g.FrameRight < g.button(MainButton::Exit).Left);
+    QVERIFY(g.SunCentre + 2 * g.SunRadius < g.CentreX - 28);
+}
+
+void TestStartup::restoredFromMaximisedTheFrameFitsTheScreen() {
+    QTemporaryDir dir;
+    test::ScriptedInteraction ui;
+    MainWindow w(dir.path());
+    const QRect available = w.screen()->availableGeometry();
+    // As the editor starts: its normal size the whole available area, then
+    // maximised; the frame then needs more than the screen has.
+    w.resize(available.size() + QSize(40, 60));
+    w.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(w.isMaximized());
+    w.showNormal();
+    QTRY_VERIFY(available.contains(w.frameGeometry()));
+    QVERIFY(!w.isMaximized());
+    QVERIFY(w.width() >= w.minimumWidth() && w.height() >= w.minimumHeight());
 }
 
 QTEST_MAIN(TestStartup)

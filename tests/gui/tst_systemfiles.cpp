@@ -2,6 +2,7 @@
 #include "files/systemfile.h"
 #include "files/textfile.h"
 #include "gas/mixture.h"
+#include "gui/dlgloadsysfile.h"
 #include "gui/interaction.h"
 #include "gui/mainwindow.h"
 #include "model/defaults.h"
@@ -184,7 +185,7 @@ class TestSystemFiles : public QObject {
         QCOMPARE(sys().Layers[2].Name, std::string("A NAME LONGER THAN THIRTEEN"));
     }
 
-    void badNamesAreRefusedAndTheDialogStaysOpen() {
+    void badNamesAreRefusedAndTheDialogStaysOpen_Departure() {
         makeSystem();
         sys().ConfirmOnSave = 0;
         script_->steps.push_back([this](QDialog& d) {
@@ -195,7 +196,8 @@ class TestSystemFiles : public QObject {
                 Press(d, "OKButton");
                 QCOMPARE(d.result(), int(QDialog::Rejected));
                 QCOMPARE(script_->messages.size(), 1);
-                QVERIFY2(script_->messages.takeLast().contains("cannot hold"), bad);
+                const QString text = script_->messages.takeLast();
+                QVERIFY2(text.contains("cannot hold") || text.contains("at least one"), bad);
             }
             Type(d, "abc.");
             Press(d, "OKButton");
@@ -242,6 +244,7 @@ class TestSystemFiles : public QObject {
         QVERIFY(script_->messages[0].startsWith("The system was not saved."));
         QVERIFY2(script_->messages[0].contains("ZELsystems"), qPrintable(script_->messages[0]));
         QVERIFY(sys() == before); // the long name is not cut
+        QCOMPARE(script_->errors, script_->messages);
     }
 
     void loadListsSystemFilesAndLoadsOne() {
@@ -293,6 +296,39 @@ class TestSystemFiles : public QObject {
         QCOMPARE(SystemFileText(sys(), 2), expected);
     }
 
+    // The load dialog lists its files ignoring letter case, shows no row as
+    // current before the user picks one, uses the 12-point font, and loads a
+    // file on a double-click.
+    void loadDialogListsPicksAndDoubleClicks() {
+        for (const char* name : {"b.ZEL", "A.zel", "c.ZEL", "B2.ZEL"})
+            std::ofstream(systemFile(name).toStdString(), std::ios::binary) << "x";
+        LoadSysFileDialog d(systems().toStdString());
+        auto* list = d.findChild<QListWidget*>("filSysFileList");
+        QVERIFY(list);
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        QCOMPARE(names, (QStringList{"A.zel", "b.ZEL", "B2.ZEL", "c.ZEL"}));
+        QCOMPARE(d.font().pointSizeF(), 12.0);
+        QCOMPARE(list->font().pointSizeF(), 12.0);
+
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        list->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(list->currentRow(), -1);
+        QVERIFY(list->selectedItems().isEmpty());
+        Press(d, "OKButton");
+        QCOMPARE(script_->messages.takeLast(), QString("No file selected"));
+        QVERIFY(script_->errors.isEmpty()); // a notice, not an error
+
+        const QRect row = list->visualItemRect(list->item(2));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(QString::fromStdString(d.loadFilePath()), systemFile("B2.ZEL"));
+    }
+
     // The name is 8-bit text: the caption shows each byte as its character.
     void captionShowsTheEightBitName() {
         makeSystem();
@@ -329,6 +365,7 @@ class TestSystemFiles : public QObject {
                  qPrintable(m));
         QVERIFY(sys() == before);
         QCOMPARE(window_->windowTitle(), caption);
+        QCOMPARE(script_->errors, script_->messages); // with the warning icon
     }
 
     void cancelAndMissingFolderChangeNothing() {
@@ -344,6 +381,7 @@ class TestSystemFiles : public QObject {
         QCOMPARE(script_->dialogCount(), 1); // no dialog the second time
         QCOMPARE(script_->messages.size(), 1);
         QVERIFY(script_->messages[0].contains("ZELsystems"));
+        QCOMPARE(script_->errors, script_->messages);
         QVERIFY(sys() == before);
     }
 };

@@ -34,7 +34,7 @@ endforeach()
 # The installed command line works from its new place.
 execute_process(COMMAND "${bin}/zidodez-cli" mix argon=0.9 air=0.1
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "MixMhat=38\\.85020")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "MixMhat=38\\.8502\n")
     fail("installed zidodez-cli mix failed (${rc}): ${out}${err}")
 endif()
 execute_process(COMMAND "${bin}/zidodez-cli" --help

@@ -30,11 +30,16 @@ class ScriptedInteraction : public Interaction {
     std::deque<SaveChoice> saveAnswers;
     QStringList saveQuestions; // texts of the Save/Discard/Cancel questions
 
-    QStringList messages;  // texts of message boxes shown
+    QStringList messages;  // texts of message boxes shown, errors included
+    QStringList errors;    // texts of those shown with the warning icon
     QStringList questions; // texts of questions asked
     QStringList dialogs;   // object names of dialogs run
 
     void message(QWidget*, const QString&, const QString& text) override { messages << text; }
+    void error(QWidget*, const QString&, const QString& text) override {
+        messages << text;
+        errors << text;
+    }
     bool askYesNo(QWidget*, const QString&, const QString& text) override {
         questions << text;
         if (answers.empty())

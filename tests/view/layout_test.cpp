@@ -20,10 +20,10 @@ TEST(LayoutMainWindow, PlacesButtonsFrameBandAndSun) {
     }
     EXPECT_DOUBLE_EQ(g.button(MainButton::About).Top, 8);
     EXPECT_DOUBLE_EQ(g.button(MainButton::Exit).Top, 640);
-    EXPECT_DOUBLE_EQ(g.button(MainButton::New).Top, 591);
-    EXPECT_DOUBLE_EQ(g.button(MainButton::Save).Top, 542);
-    EXPECT_DOUBLE_EQ(g.button(MainButton::LoadSystemFile).Top, 493);
-    EXPECT_DOUBLE_EQ(g.button(MainButton::Setup).Top, 444);
+    EXPECT_DOUBLE_EQ(g.button(MainButton::New).Top, 593);
+    EXPECT_DOUBLE_EQ(g.button(MainButton::Save).Top, 546);
+    EXPECT_DOUBLE_EQ(g.button(MainButton::LoadSystemFile).Top, 499);
+    EXPECT_DOUBLE_EQ(g.button(MainButton::Setup).Top, 452);
     EXPECT_EQ(g.FrameLeft, 8);
     EXPECT_EQ(g.FrameTop, 8);
     EXPECT_EQ(g.FrameRight, 904);
@@ -40,13 +40,13 @@ TEST(LayoutMainWindow, ButtonHeightIsNotRounded) {
     EXPECT_EQ(g.ButtonWidth, 88);
     EXPECT_DOUBLE_EQ(g.ButtonHeight, 52.8);
     EXPECT_DOUBLE_EQ(g.button(MainButton::Exit).Top, 700 - 12 - 52.8);
-    EXPECT_DOUBLE_EQ(g.button(MainButton::Setup).Top, 700 - 12 - 52.8 - 4 * 53.8);
+    EXPECT_DOUBLE_EQ(g.button(MainButton::Setup).Top, 700 - 12 - 52.8 - 4 * 51.8);
 }
 
-TEST(LayoutMainWindow, ColumnButtonsStandOnePixelApart) {
-    // Setup down to Exit: each button ends one pixel above the top of the
-    // next, so neighbours neither touch nor overlap; Exit ends on the
-    // bottom margin.
+TEST(LayoutMainWindow, ColumnButtonsOverlapByOnePixel) {
+    // Setup down to Exit: each button's top stands H - 1 above the next
+    // one's, so neighbours share one pixel row; Exit ends on the bottom
+    // margin.
     for (int width : {640, 1000, 1100, 1919}) {
         const MainGeometry g = LayoutMainWindow(width, 700);
         const MainButton column[] = {MainButton::Setup, MainButton::LoadSystemFile,
@@ -54,9 +54,29 @@ TEST(LayoutMainWindow, ColumnButtonsStandOnePixelApart) {
         for (int k = 0; k + 1 < 5; ++k) {
             const ButtonPlace& upper = g.button(column[k]);
             const ButtonPlace& lower = g.button(column[k + 1]);
-            EXPECT_NEAR(lower.Top - (upper.Top + upper.Height), 1.0, 1e-9) << width << " " << k;
+            EXPECT_NEAR(lower.Top - (upper.Top + upper.Height), -1.0, 1e-9) << width << " " << k;
         }
         EXPECT_NEAR(g.button(MainButton::Exit).Top + g.ButtonHeight, 700 - 12, 1e-9) << width;
+    }
+}
+
+TEST(MinimumClientSize, CaptionsFitTheColumnStandsClearAndTheSunLeavesRoom) {
+    for (auto [captionWidth, captionHeight] :
+         {std::pair{40, 18}, std::pair{60, 22}, std::pair{100, 30}, std::pair{0, 0}}) {
+        const ClientSize s = MinimumClientSize(captionWidth, captionHeight);
+        const MainGeometry g = LayoutMainWindow(s.Width, s.Height);
+        EXPECT_GE(g.ButtonWidth, captionWidth + 2 * ButtonPadding) << captionWidth;
+        EXPECT_GE(g.ButtonHeight, captionHeight + 2 * ButtonPadding) << captionHeight;
+        // About, a button's height free, then Setup.
+        EXPECT_GE(g.button(MainButton::Setup).Top,
+                  g.button(MainButton::About).Top + 2 * g.ButtonHeight)
+            << captionWidth;
+        EXPECT_LT(g.SunCentre + 2 * g.SunRadius, g.CentreX - 28) << captionWidth;
+        // One pixel narrower, the widest caption no longer fits.
+        if (captionWidth >= 60) {
+            EXPECT_LT(LayoutMainWindow(s.Width - 1, s.Height).ButtonWidth,
+                      captionWidth + 2 * ButtonPadding);
+        }
     }
 }
 
