@@ -61,7 +61,7 @@ void DlgGetGasFile::onOK() {
     const std::string path = JoinPath(folder_, std::string(name.constData(), name.size()));
     const GasPick pick = PickGasFile(sys_, path);
     if (pick.outcome == GasPickOutcome::Refused)
-        UI().message(this, "ZIDodez", QString::fromStdString(pick.message));
+        UI().error(this, "ZIDodez", QString::fromStdString(pick.message));
     accept();
 }
 

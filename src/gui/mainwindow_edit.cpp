@@ -44,7 +44,7 @@ void MainWindow::handlePress(MouseButton button, int x, int y) {
     updateSaveButton();
     paintMainWindow();
     if (!outcome.Message.empty())
-        UI().message(this, "ZIDodez", QString::fromStdString(outcome.Message));
+        UI().error(this, "ZIDodez", QString::fromStdString(outcome.Message));
 }
 
 void MainWindow::openPressDialog(EditDialog which) {
