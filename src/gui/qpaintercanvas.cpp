@@ -9,7 +9,7 @@ namespace zid {
 QPainterCanvas::QPainterCanvas(QPainter& painter, int width, int height)
     : p_(painter), w_(width), h_(height) {}
 
-void QPainterCanvas::setPen(const Pen& pen) {
+QPen ToQPen(const Pen& pen) {
     QPen qp(ToQColor(pen.colour));
     qp.setWidth(std::clamp(pen.width, 1, 3));
     switch (pen.style) {
@@ -23,7 +23,11 @@ void QPainterCanvas::setPen(const Pen& pen) {
         qp.setStyle(Qt::DotLine);
         break;
     }
-    p_.setPen(qp);
+    return qp;
+}
+
+void QPainterCanvas::setPen(const Pen& pen) {
+    p_.setPen(ToQPen(pen));
 }
 
 void QPainterCanvas::line(int x1, int y1, int x2, int y2, const Pen& pen) {

@@ -4,6 +4,7 @@
 #include "view/canvas.h"
 
 #include <QColor>
+#include <QPen>
 
 class QPainter;
 
@@ -16,6 +17,9 @@ inline Rgb ToRgb(const QColor& c) {
     return Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                static_cast<std::uint8_t>(c.blue())};
 }
+
+// The QPen that draws a Canvas pen: its colour, width (1 to 3) and style.
+QPen ToQPen(const Pen& pen);
 
 class QPainterCanvas : public Canvas {
   public:

@@ -65,4 +65,3 @@ BENCHMARK(BM_PaintNewEightLayerSystem)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();

@@ -1,0 +1,82 @@
+// Runs every benchmark of the program and prints one table; after it, the
+// ratio of each measurement to its floor (best repetition over best
+// repetition, real time) beside the ratio it should stay within.
+#include "ratio.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <thread>
+
+#ifdef ZIDODEZ_BENCH_GUI
+#include <QApplication>
+#endif
+
+namespace {
+
+// The console table, and the best real time per iteration of each benchmark.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations == 0)
+                continue;
+            // Single runs and the "min" aggregate both give a time per iteration.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min")
+                continue;
+            const double seconds = run.GetAdjustedRealTime() /
+                                   benchmark::GetTimeUnitMultiplier(run.time_unit);
+            auto [it, fresh] = best_.emplace(run.run_name.function_name, seconds);
+            if (!fresh)
+                it->second = std::min(it->second, seconds);
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::ostream& out = GetOutputStream();
+        char line[256];
+        std::snprintf(line, sizeof line, "\n%-44s %12s %12s %8s %8s\n", "Ratio (best of each)",
+                      "measured", "floor", "ratio", "target");
+        out << line;
+        for (const zid::bench::Ratio& r : zid::bench::Ratios()) {
+            const auto m = best_.find(r.measured), f = best_.find(r.floor);
+            if (m == best_.end() || f == best_.end() || f->second <= 0)
+                continue;
+            const double ratio = m->second / f->second;
+            std::snprintf(line, sizeof line, "%-44s %10.3f ms %10.3f ms %7.2fx %6.2fx %s\n",
+                          r.what.c_str(), m->second * 1e3, f->second * 1e3, ratio, r.target,
+                          ratio <= r.target ? "met" : "MISSED");
+            out << line;
+        }
+        std::snprintf(line, sizeof line, "Cores: %u\n", std::thread::hardware_concurrency());
+        out << line;
+    }
+
+  private:
+    std::map<std::string, double> best_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+#ifdef ZIDODEZ_BENCH_GUI
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
