@@ -18,4 +18,3 @@ static void BM_ComputeGapMixture_ThreeGases(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ComputeGapMixture_ThreeGases);
-

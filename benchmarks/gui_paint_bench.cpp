@@ -188,9 +188,7 @@ void BM_PaintHeaviestSchematic_Floor(benchmark::State& state) {
     state.counters["segments"] = benchmark::Counter(double(SegmentCount(steps)));
     state.counters["drawLines"] = benchmark::Counter(double(drawLinesCalls));
 }
-BENCHMARK(BM_PaintHeaviestSchematic_Floor)
-    ->Unit(benchmark::kMillisecond)
-    ->Apply(zid::bench::Timed);
+BENCHMARK(BM_PaintHeaviestSchematic_Floor)->Unit(benchmark::kMillisecond)->Apply(zid::bench::Timed);
 
 ZID_BENCH_RATIO("heaviest schematic paint / drawLines floor", "BM_PaintHeaviestSchematic",
                 "BM_PaintHeaviestSchematic_Floor", 1.3);

@@ -71,4 +71,3 @@ ZID_BENCH_RATIO("library listing / two plain passes", "BM_ListGlazingLibrary",
                 "BM_TwoPlainPassesGetline", 2.0);
 
 } // namespace
-

@@ -32,8 +32,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
             // Single runs and the "min" aggregate both give a time per iteration.
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min")
                 continue;
-            const double seconds = run.GetAdjustedRealTime() /
-                                   benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             auto [it, fresh] = best_.emplace(run.run_name.function_name, seconds);
             if (!fresh)
                 it->second = std::min(it->second, seconds);

@@ -50,6 +50,6 @@ inline void Timed(benchmark::internal::Benchmark* b) {
 
 #define ZID_BENCH_CONCAT2(a, b) a##b
 #define ZID_BENCH_CONCAT(a, b) ZID_BENCH_CONCAT2(a, b)
-#define ZID_BENCH_RATIO(what, measured, floor, target)                                          \
-    static const bool ZID_BENCH_CONCAT(zidRatio, __LINE__) =                                   \
+#define ZID_BENCH_RATIO(what, measured, floor, target)                                             \
+    static const bool ZID_BENCH_CONCAT(zidRatio, __LINE__) =                                       \
         ::zid::bench::AddRatio({what, measured, floor, target})
