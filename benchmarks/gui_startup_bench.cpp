@@ -69,7 +69,20 @@ BENCHMARK(BM_StartUpToFirstPaint_MinimalQtProgram)
     ->Iterations(3)
     ->Apply(zid::bench::Timed);
 
+// The same minimal program with six captioned buttons in the editor's font:
+// what Qt itself needs before it can paint any text (the font database,
+// one font engine, shaping and glyphs), which the empty window never pays.
+void BM_StartUpToFirstPaint_MinimalQtProgramWithButtons(benchmark::State& state) {
+    Run(state, {ZIDODEZ_MINIMAL_WINDOW, "--buttons"});
+}
+BENCHMARK(BM_StartUpToFirstPaint_MinimalQtProgramWithButtons)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Apply(zid::bench::Timed);
+
 ZID_BENCH_RATIO("start-up to first paint / minimal Qt program", "BM_StartUpToFirstPaint",
                 "BM_StartUpToFirstPaint_MinimalQtProgram", 1.2);
+ZID_BENCH_RATIO("start-up / minimal program with buttons", "BM_StartUpToFirstPaint",
+                "BM_StartUpToFirstPaint_MinimalQtProgramWithButtons", 1.2);
 
 } // namespace
