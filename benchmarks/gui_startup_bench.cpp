@@ -1,7 +1,8 @@
 // Start-up: the editor started as a process until its maximised main window
 // has been painted once (--quit-after-first-paint), beside a minimal Qt
 // Widgets program that shows an empty maximised window the same way. Both
-// run on the offscreen platform; each iteration starts one process.
+// run on the offscreen platform; each iteration starts one process, so only
+// the real time counts (the CPU column is this program's own, waiting).
 #include "ratio.h"
 
 #include <benchmark/benchmark.h>

@@ -12,6 +12,8 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #ifdef ZIDODEZ_BENCH_GUI
 #include <QApplication>
@@ -24,8 +26,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
   public:
     explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
 
+    // Runs arrive in the order they ran, repetitions of different benchmarks
+    // interleaved; the table shows them in the order of the program.
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
+        runs_.insert(runs_.end(), runs.begin(), runs.end());
         for (const Run& run : runs) {
             if (run.error_occurred || run.iterations == 0)
                 continue;
@@ -41,6 +45,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
 
     void Finalize() override {
+        std::stable_sort(runs_.begin(), runs_.end(), [](const Run& a, const Run& b) {
+            return std::pair(a.family_index, a.per_family_instance_index) <
+                   std::pair(b.family_index, b.per_family_instance_index);
+        });
+        for (const Run& run : runs_)
+            ConsoleReporter::ReportRuns({run});
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
         char line[256];
@@ -62,6 +72,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
 
   private:
+    std::vector<Run> runs_;
     std::map<std::string, double> best_;
 };
 

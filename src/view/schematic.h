@@ -61,24 +61,6 @@ void DrawSun(Canvas& canvas, const MainGeometry& geo);
 void DrawSlatArc(Canvas& canvas, double x1, double y1, double x2, double y2, double c,
                  const Pen& pen);
 
-// The segments a curved slat is drawn in.
-inline constexpr int SlatSegments = 14;
-
-// What the slats of one chord share: whether they are curved and, if so, the
-// arc's angles as offsets from its centre. Built from the chord's run dx and
-// rise dy and the curvature c, as DrawSlatArc takes them.
-struct SlatArcShape {
-    SlatArcShape(double dx, double dy, double c);
-    // The slat from (x1, y1) to (x2, y2) (whose chord is dx, dy) as whole
-    // pixels: 2 points when straight, SlatSegments + 1 when curved.
-    int points(double x1, double y1, double x2, double y2, Point (&out)[SlatSegments + 1]) const;
-
-    bool curved = false;
-    double tanTheta = 0;
-    double rhoSin[SlatSegments] = {}; // rho * sin(phi) of the points after the first
-    double rhoCos[SlatSegments] = {};
-};
-
 // A vertical line from yA down to yB broken into dashes; the breaks, the
 // fraction tau of each pitch, stand for the fabric's openness.
 void DrawFabricDashes(Canvas& canvas, int x, int yA, int yB, double tau, const Pen& pen);
