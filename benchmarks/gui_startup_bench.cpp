@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -20,9 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Starts the program with its output thrown away and waits for its end;
-// false if it could not start or did not end well.
-bool RunToEnd(std::vector<std::string> args) {
+// Starts the program with its output thrown away and waits for its end,
+// adding the processor time it used to cpuSeconds; false if it could not
+// start or did not end well.
+bool RunToEnd(std::vector<std::string> args, double& cpuSeconds) {
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -37,18 +39,27 @@ bool RunToEnd(std::vector<std::string> args) {
     if (error != 0)
         return false;
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid)
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
         return false;
+    cpuSeconds += double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) / 1e6 +
+                  double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) / 1e6;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The processor time the started programs used is shown beside the real
+// time as child_cpu (seconds per start): steadier than the real time on a
+// busy machine, though the ratios take the real time.
 void Run(benchmark::State& state, const std::vector<std::string>& args) {
+    double cpuSeconds = 0;
     for (auto _ : state) {
-        if (!RunToEnd(args)) {
+        if (!RunToEnd(args, cpuSeconds)) {
             state.SkipWithError(("could not run " + args.front()).c_str());
             return;
         }
     }
+    state.counters["child_cpu"] =
+        benchmark::Counter(cpuSeconds, benchmark::Counter::kAvgIterations);
 }
 
 void BM_StartUpToFirstPaint(benchmark::State& state) {
