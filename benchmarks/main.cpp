@@ -21,7 +21,9 @@
 
 namespace {
 
-// The console table, and the best real time per iteration of each benchmark.
+// The console table, and the best real and processor time per iteration of
+// each benchmark. The processor time of a benchmark that starts programs is
+// theirs (its "child_cpu" counter), not its own.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
@@ -36,11 +38,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
             // Single runs and the "min" aggregate both give a time per iteration.
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min")
                 continue;
-            const double seconds =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            auto [it, fresh] = best_.emplace(run.run_name.function_name, seconds);
-            if (!fresh)
-                it->second = std::min(it->second, seconds);
+            const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const double real = run.GetAdjustedRealTime() / unit;
+            const auto child = run.counters.find("child_cpu");
+            const double cpu = child != run.counters.end() ? double(child->second)
+                                                           : run.GetAdjustedCPUTime() / unit;
+            auto [it, fresh] = best_.emplace(run.run_name.function_name, Best{real, cpu});
+            if (!fresh) {
+                it->second.real = std::min(it->second.real, real);
+                it->second.cpu = std::min(it->second.cpu, cpu);
+            }
         }
     }
 
@@ -54,17 +61,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
         char line[256];
-        std::snprintf(line, sizeof line, "\n%-44s %12s %12s %8s %8s\n", "Ratio (best of each)",
-                      "measured", "floor", "ratio", "target");
+        std::snprintf(line, sizeof line, "\n%-44s %12s %12s %8s %8s %10s\n",
+                      "Ratio (best real time of each)", "measured", "floor", "ratio", "target",
+                      "cpu ratio");
         out << line;
         for (const zid::bench::Ratio& r : zid::bench::Ratios()) {
             const auto m = best_.find(r.measured), f = best_.find(r.floor);
-            if (m == best_.end() || f == best_.end() || f->second <= 0)
+            if (m == best_.end() || f == best_.end() || f->second.real <= 0)
                 continue;
-            const double ratio = m->second / f->second;
-            std::snprintf(line, sizeof line, "%-44s %10.3f ms %10.3f ms %7.2fx %6.2fx %s\n",
-                          r.what.c_str(), m->second * 1e3, f->second * 1e3, ratio, r.target,
-                          ratio <= r.target ? "met" : "MISSED");
+            const double ratio = m->second.real / f->second.real;
+            const double cpuRatio = f->second.cpu > 0 ? m->second.cpu / f->second.cpu : 0.0;
+            std::snprintf(line, sizeof line, "%-44s %9.3f ms %9.3f ms %7.2fx %7.2fx %9.2fx  %s\n",
+                          r.what.c_str(), m->second.real * 1e3, f->second.real * 1e3, ratio,
+                          r.target, cpuRatio, ratio <= r.target ? "met" : "MISSED");
             out << line;
         }
         std::snprintf(line, sizeof line, "Cores: %u\n", std::thread::hardware_concurrency());
@@ -73,7 +82,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   private:
     std::vector<Run> runs_;
-    std::map<std::string, double> best_;
+    struct Best {
+        double real, cpu; // seconds
+    };
+    std::map<std::string, Best> best_;
 };
 
 } // namespace
