@@ -6,7 +6,9 @@
 #include "gui/mainwindow.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,11 +23,15 @@ namespace {
 
 void PrintUsage() {
     std::printf("Usage: zidodez [--folder DIR] [--print-folder] [--version]\n"
+                "               [--quit-after-first-paint]\n"
                 "  --folder DIR    use DIR as the program folder (data folders and Settings.txt)\n"
                 "                  instead of the folder that holds the program\n"
                 "  --print-folder  print the folder the editor keeps its data in, creating it\n"
                 "                  with the sample files if needed, and exit\n"
                 "  --version       print the program's name and version, and exit\n"
+                "  --quit-after-first-paint\n"
+                "                  start as usual, paint the main window once and quit without\n"
+                "                  writing Settings.txt (to time the start-up)\n"
                 "An installed editor keeps its data in $XDG_DATA_HOME/ZIDodez\n"
                 "(~/.local/share/ZIDodez when XDG_DATA_HOME is not set).\n");
 }
@@ -39,11 +45,29 @@ bool HaveDisplay() {
     return (x && *x) || (w && *w);
 }
 
+// Ends the event loop as soon as the window it watches has been painted.
+class QuitAfterFirstPaint : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            // exit, not quit: quit would close the window first.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool painted_ = false;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::string folder;
     bool printFolder = false;
+    bool quitAfterFirstPaint = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             PrintUsage();
@@ -63,6 +87,8 @@ int main(int argc, char** argv) {
             folder = argv[i] + 9;
         } else if (std::strcmp(argv[i], "--print-folder") == 0) {
             printFolder = true;
+        } else if (std::strcmp(argv[i], "--quit-after-first-paint") == 0) {
+            quitAfterFirstPaint = true;
         }
     }
 
@@ -109,6 +135,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     zid::MainWindow window(QString::fromLocal8Bit(programFolder.c_str()));
+    QuitAfterFirstPaint quitter;
+    if (quitAfterFirstPaint)
+        window.installEventFilter(&quitter);
     // Fill the screen even where no window manager honours the maximised state.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window.resize(screen->availableGeometry().size());

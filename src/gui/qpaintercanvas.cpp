@@ -9,7 +9,7 @@ namespace zid {
 QPainterCanvas::QPainterCanvas(QPainter& painter, int width, int height)
     : p_(painter), w_(width), h_(height) {}
 
-void QPainterCanvas::setPen(const Pen& pen) {
+QPen ToQPen(const Pen& pen) {
     QPen qp(ToQColor(pen.colour));
     qp.setWidth(std::clamp(pen.width, 1, 3));
     switch (pen.style) {
@@ -23,12 +23,55 @@ void QPainterCanvas::setPen(const Pen& pen) {
         qp.setStyle(Qt::DotLine);
         break;
     }
-    p_.setPen(qp);
+    return qp;
+}
+
+void QPainterCanvas::setPen(const Pen& pen) {
+    if (!havePen_ || !(pen == pen_)) {
+        pen_ = pen;
+        qpen_ = ToQPen(pen);
+        havePen_ = true;
+    }
+    // The painter may have been given another pen in between (text sets
+    // one); comparing shared pens is cheap.
+    if (p_.pen() != qpen_)
+        p_.setPen(qpen_);
 }
 
 void QPainterCanvas::line(int x1, int y1, int x2, int y2, const Pen& pen) {
     setPen(pen);
     p_.drawLine(x1, y1, x2, y2);
+}
+
+void QPainterCanvas::segments(std::span<const Segment> lines, const Pen& pen) {
+    batch_.clear();
+    batch_.reserve(lines.size());
+    for (const Segment& s : lines)
+        batch_.emplace_back(s.x1, s.y1, s.x2, s.y2);
+    drawBatch(pen);
+}
+
+void QPainterCanvas::polyline(std::span<const Point> points, const Pen& pen) {
+    batch_.clear();
+    if (points.size() < 2)
+        return;
+    batch_.reserve(points.size() - 1);
+    for (std::size_t k = 1; k < points.size(); ++k)
+        batch_.emplace_back(points[k - 1].x, points[k - 1].y, points[k].x, points[k].y);
+    drawBatch(pen);
+}
+
+void QPainterCanvas::drawBatch(const Pen& pen) {
+    setPen(pen);
+    // Lines one pixel wide are drawn one by one inside drawLines too, each
+    // starting its own dash pattern, so the pixels are those of drawLine.
+    // Wider pens are stroked as one outline there; they go one by one.
+    if (std::clamp(pen.width, 1, 3) == 1) {
+        p_.drawLines(batch_.data(), static_cast<int>(batch_.size()));
+        return;
+    }
+    for (const QLine& l : batch_)
+        p_.drawLine(l);
 }
 
 void QPainterCanvas::box(int x1, int y1, int x2, int y2, const Pen& outline, const Rgb* fill) {

@@ -6,6 +6,7 @@
 #include "model/model.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 
 namespace zid {
@@ -19,12 +20,33 @@ struct Pen {
     friend bool operator==(const Pen&, const Pen&) = default;
 };
 
+struct Point {
+    int x = 0, y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Segment {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    friend bool operator==(const Segment&, const Segment&) = default;
+};
+
 class Canvas {
   public:
     virtual ~Canvas() = default;
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual void line(int x1, int y1, int x2, int y2, const Pen& pen) = 0;
+    // Many lines with one pen, each drawn exactly as line() draws it, in
+    // order. A canvas that can hand them over at once overrides this.
+    virtual void segments(std::span<const Segment> lines, const Pen& pen) {
+        for (const Segment& s : lines)
+            line(s.x1, s.y1, s.x2, s.y2, pen);
+    }
+    // The lines from each point to the next, each drawn as line() draws it.
+    virtual void polyline(std::span<const Point> points, const Pen& pen) {
+        for (std::size_t k = 1; k < points.size(); ++k)
+            line(points[k - 1].x, points[k - 1].y, points[k].x, points[k].y, pen);
+    }
     // A box from (x1, y1) to (x2, y2) inclusive, outlined and optionally filled.
     virtual void box(int x1, int y1, int x2, int y2, const Pen& outline, const Rgb* fill) = 0;
     virtual void circle(int cx, int cy, int radius, const Pen& outline, const Rgb* fill) = 0;

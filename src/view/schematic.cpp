@@ -3,13 +3,31 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace zid {
 
 namespace {
 
 constexpr int MaxSlats = 1001;
+
+// The segments a curved slat is drawn in.
 constexpr int SlatSegments = 14;
+
+// What the slats of one chord share: whether they are curved and, if so, the
+// arc's angles as offsets from its centre. Built from the chord's run dx and
+// rise dy and the curvature c, as DrawSlatArc takes them.
+struct SlatArcShape {
+    SlatArcShape(double dx, double dy, double c);
+    // The slat from (x1, y1) to (x2, y2) (whose chord is dx, dy) as whole
+    // pixels: 2 points when straight, SlatSegments + 1 when curved.
+    int points(double x1, double y1, double x2, double y2, Point (&out)[SlatSegments + 1]) const;
+
+    bool curved = false;
+    double tanTheta = 0;
+    double rhoSin[SlatSegments] = {}; // rho * sin(phi) of the points after the first
+    double rhoCos[SlatSegments] = {};
+};
 
 Pen SolidPen(Rgb colour, int width = 1) {
     return Pen{colour, width, LineStyle::Solid};
@@ -134,21 +152,26 @@ void DrawVenetianBlind(Canvas& canvas, const SchematicView& v, int j) {
     const double f = diagonal != 0 ? w / diagonal : 0.0;
     const double hx = R(w / 2 * f);
     const double hy = R(t / 2 * f);
-    const Pen pen = SolidPen(Black);
+    // Every slat has the same chord, so the arc's angles are worked out
+    // once; the slats go to the canvas together.
+    const SlatArcShape shape(2 * hx, -2 * hy, layer.SlatWoverR);
+    std::vector<Segment> slats;
+    slats.reserve(static_cast<std::size_t>(n) * (shape.curved ? SlatSegments : 1));
+    Point points[SlatSegments + 1];
     for (int k = 1; k <= n; ++k) {
         const double yc = R(top + (k - 1) * s + t / 2);
-        DrawSlatArc(canvas, xc - hx, yc + hy, xc + hx, yc - hy, layer.SlatWoverR, pen);
+        const int count = shape.points(xc - hx, yc + hy, xc + hx, yc - hy, points);
+        for (int i = 1; i < count; ++i)
+            slats.push_back({points[i - 1].x, points[i - 1].y, points[i].x, points[i].y});
     }
+    canvas.segments(slats, SolidPen(Black));
 }
 
-void DrawSlatArc(Canvas& canvas, double x1, double y1, double x2, double y2, double c,
-                 const Pen& pen) {
-    if (!(c > 0.1)) {
-        canvas.line(R(x1), R(y1), R(x2), R(y2), pen);
+SlatArcShape::SlatArcShape(double dx, double dy, double c) {
+    curved = c > 0.1;
+    if (!curved)
         return;
-    }
     c = std::min(c, 2.0);
-    const double dx = x2 - x1, dy = y2 - y1;
     const double length = std::sqrt(dx * dx + dy * dy);
     const double theta = ArcSin(c / 2);
     // The chord's direction; a chord running straight up or down (or
@@ -160,20 +183,38 @@ void DrawSlatArc(Canvas& canvas, double x1, double y1, double x2, double y2, dou
         alpha = 0;
     else
         alpha = std::atan2(dy, dx);
-    const double tanTheta = std::tan(theta);
-    const double cx = (x1 + x2) / 2 + (y1 - y2) / (2 * tanTheta);
-    const double cy = (y1 + y2) / 2 + (x2 - x1) / (2 * tanTheta);
+    tanTheta = std::tan(theta);
     const double rho = length / c;
-
-    int px = R(x1), py = R(y1);
     for (int k = 2; k <= SlatSegments + 1; ++k) {
         const double phi = alpha - theta + 2 * theta * (k - 1) / SlatSegments;
-        const int qx = R(cx + rho * std::sin(phi));
-        const int qy = R(cy - rho * std::cos(phi));
-        canvas.line(px, py, qx, qy, pen);
-        px = qx;
-        py = qy;
+        rhoSin[k - 2] = rho * std::sin(phi);
+        rhoCos[k - 2] = rho * std::cos(phi);
     }
+}
+
+int SlatArcShape::points(double x1, double y1, double x2, double y2,
+                         Point (&out)[SlatSegments + 1]) const {
+    out[0] = {R(x1), R(y1)};
+    if (!curved) {
+        out[1] = {R(x2), R(y2)};
+        return 2;
+    }
+    const double cx = (x1 + x2) / 2 + (y1 - y2) / (2 * tanTheta);
+    const double cy = (y1 + y2) / 2 + (x2 - x1) / (2 * tanTheta);
+    for (int k = 1; k <= SlatSegments; ++k)
+        out[k] = {R(cx + rhoSin[k - 1]), R(cy - rhoCos[k - 1])};
+    return SlatSegments + 1;
+}
+
+void DrawSlatArc(Canvas& canvas, double x1, double y1, double x2, double y2, double c,
+                 const Pen& pen) {
+    const SlatArcShape shape(x2 - x1, y2 - y1, c);
+    Point points[SlatSegments + 1];
+    const int count = shape.points(x1, y1, x2, y2, points);
+    if (count == 2)
+        canvas.line(points[0].x, points[0].y, points[1].x, points[1].y, pen);
+    else
+        canvas.polyline(std::span<const Point>(points, count), pen);
 }
 
 void DrawDrape(Canvas& canvas, const SchematicView& v, int j) {

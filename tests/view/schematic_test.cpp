@@ -466,5 +466,23 @@ TEST(DrawSlatArc, EndsSharingAnXStillDrawAnArc) {
         EXPECT_EQ(p, Line(10, 10, 10, 10, Black));
 }
 
+// Lines handed over together are recorded one by one, as line() records them.
+TEST(Canvas, SegmentsAndPolylinesRecordAsSingleLines) {
+    RecordingCanvas c;
+    const Pen pen{Red, 1, LineStyle::Dot};
+    const Segment segments[] = {{1, 2, 3, 4}, {5, 6, 7, 8}};
+    c.segments(segments, pen);
+    const Point points[] = {{0, 0}, {10, 0}, {10, 10}};
+    c.polyline(points, pen);
+    const Point one[] = {{4, 4}};
+    c.polyline(one, pen);
+    c.polyline({}, pen);
+    c.segments({}, pen);
+    const std::vector<Primitive> expected = {
+        Line(1, 2, 3, 4, Red, 1, LineStyle::Dot), Line(5, 6, 7, 8, Red, 1, LineStyle::Dot),
+        Line(0, 0, 10, 0, Red, 1, LineStyle::Dot), Line(10, 0, 10, 10, Red, 1, LineStyle::Dot)};
+    EXPECT_EQ(c.items(), expected);
+}
+
 } // namespace
 } // namespace zid

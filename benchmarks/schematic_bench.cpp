@@ -64,5 +64,3 @@ void BM_PaintNewEightLayerSystem(benchmark::State& state) {
 BENCHMARK(BM_PaintNewEightLayerSystem)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

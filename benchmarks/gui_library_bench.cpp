@@ -4,7 +4,6 @@
 #include "gui/dlggetlibfile.h"
 #include "library_fixture.h"
 
-#include <QApplication>
 #include <QListWidget>
 
 #include <benchmark/benchmark.h>
@@ -41,12 +40,3 @@ void BM_LibraryDialogListsGlazingFile(benchmark::State& state) {
 BENCHMARK(BM_LibraryDialogListsGlazingFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

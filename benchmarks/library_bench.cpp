@@ -3,6 +3,7 @@
 #include "files/library.h"
 #include "files/linereader.h"
 #include "library_fixture.h"
+#include "ratio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +33,7 @@ void BM_ListGlazingLibrary(benchmark::State& state) {
         benchmark::DoNotOptimize(listing.lines.back().data());
     }
 }
-BENCHMARK(BM_ListGlazingLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListGlazingLibrary)->Unit(benchmark::kMillisecond)->Apply(zid::bench::Timed);
 
 // The floor: two passes that only read the lines with the standard library.
 void BM_TwoPlainPassesGetline(benchmark::State& state) {
@@ -48,7 +49,7 @@ void BM_TwoPlainPassesGetline(benchmark::State& state) {
         benchmark::DoNotOptimize(chars);
     }
 }
-BENCHMARK(BM_TwoPlainPassesGetline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoPlainPassesGetline)->Unit(benchmark::kMillisecond)->Apply(zid::bench::Timed);
 
 // The same floor with the program's own line reader.
 void BM_TwoPlainPassesLineReader(benchmark::State& state) {
@@ -64,8 +65,9 @@ void BM_TwoPlainPassesLineReader(benchmark::State& state) {
         benchmark::DoNotOptimize(chars);
     }
 }
-BENCHMARK(BM_TwoPlainPassesLineReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoPlainPassesLineReader)->Unit(benchmark::kMillisecond)->Apply(zid::bench::Timed);
+
+ZID_BENCH_RATIO("library listing / two plain passes", "BM_ListGlazingLibrary",
+                "BM_TwoPlainPassesGetline", 2.0);
 
 } // namespace
-
-BENCHMARK_MAIN();

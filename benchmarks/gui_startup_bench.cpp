@@ -1,0 +1,100 @@
+// Start-up: the editor started as a process until its maximised main window
+// has been painted once (--quit-after-first-paint), beside a minimal Qt
+// Widgets program that shows an empty maximised window the same way. Both
+// run on the offscreen platform; each iteration starts one process, so only
+// the real time counts (the CPU column is this program's own, waiting).
+#include "ratio.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Starts the program with its output thrown away and waits for its end,
+// adding the processor time it used to cpuSeconds; false if it could not
+// start or did not end well.
+bool RunToEnd(std::vector<std::string> args, double& cpuSeconds) {
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        return false;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return false;
+    cpuSeconds += double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) / 1e6 +
+                  double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) / 1e6;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The processor time the started programs used is shown beside the real
+// time as child_cpu (seconds per start): steadier than the real time on a
+// busy machine, though the ratios take the real time.
+void Run(benchmark::State& state, const std::vector<std::string>& args) {
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        if (!RunToEnd(args, cpuSeconds)) {
+            state.SkipWithError(("could not run " + args.front()).c_str());
+            return;
+        }
+    }
+    state.counters["child_cpu"] =
+        benchmark::Counter(cpuSeconds, benchmark::Counter::kAvgIterations);
+}
+
+void BM_StartUpToFirstPaint(benchmark::State& state) {
+    // A program folder of its own, so that the user's Settings.txt is not read.
+    const fs::path folder = fs::temp_directory_path() / "zid_startup_bench";
+    fs::create_directories(folder);
+    Run(state, {ZIDODEZ_EDITOR, "--folder", folder.string(), "--quit-after-first-paint"});
+}
+BENCHMARK(BM_StartUpToFirstPaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Apply(zid::bench::Timed);
+
+void BM_StartUpToFirstPaint_MinimalQtProgram(benchmark::State& state) {
+    Run(state, {ZIDODEZ_MINIMAL_WINDOW});
+}
+BENCHMARK(BM_StartUpToFirstPaint_MinimalQtProgram)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Apply(zid::bench::Timed);
+
+// The same minimal program with six captioned buttons in the editor's font:
+// what Qt itself needs before it can paint any text (the font database,
+// one font engine, shaping and glyphs), which the empty window never pays.
+void BM_StartUpToFirstPaint_MinimalQtProgramWithButtons(benchmark::State& state) {
+    Run(state, {ZIDODEZ_MINIMAL_WINDOW, "--buttons"});
+}
+BENCHMARK(BM_StartUpToFirstPaint_MinimalQtProgramWithButtons)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Apply(zid::bench::Timed);
+
+ZID_BENCH_RATIO("start-up to first paint / minimal Qt program", "BM_StartUpToFirstPaint",
+                "BM_StartUpToFirstPaint_MinimalQtProgram", 1.2);
+ZID_BENCH_RATIO("start-up / minimal program with buttons", "BM_StartUpToFirstPaint",
+                "BM_StartUpToFirstPaint_MinimalQtProgramWithButtons", 1.2);
+
+} // namespace
