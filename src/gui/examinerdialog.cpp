@@ -15,7 +15,12 @@ namespace zid {
 namespace {
 
 QFont SansFont(double points) {
-    QFont f(QStringLiteral("Sans Serif"));
+    // A sans-serif of the narrow kind the dialogs were laid out for, where
+    // there is one; the desktop's sans-serif otherwise.
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                   QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
+                   QStringLiteral("DejaVu Sans")});
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     return f;
