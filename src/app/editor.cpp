@@ -37,7 +37,9 @@ std::vector<std::string> StartUp(Editor& editor, const std::string& programFolde
             messages.push_back(r.error);
     }
     sys.SystemName = "";
+    editor.WindowBackground = windowBackground;
     editor.Marks.reset(windowBackground);
+    editor.Changed = false;
     editor.Layer = ScrapLayer{};
     editor.GapRecord = ScrapGap{};
     sys.LayerCount = 0;

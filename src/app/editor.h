@@ -17,6 +17,10 @@ struct Editor {
     ScrapLayer Layer;
     ScrapGap GapRecord;
     std::string ProgramFolder;
+    // The desktop's window background: the colour of a gap that is not picked.
+    Rgb WindowBackground{255, 255, 255};
+    // An edit was accepted since the last New, Load or Save.
+    bool Changed = false;
 
     std::string folder(const std::string& name) const;
     std::string preferencesPath() const;

@@ -49,6 +49,7 @@ int RunConvert(const std::vector<std::string>& args);
 int RunRender(const std::vector<std::string>& args);
 int RunList(const std::vector<std::string>& args);
 int RunShow(const std::vector<std::string>& args);
+int RunEdit(const std::vector<std::string>& args);
 
 extern const char* const MixHelp;
 extern const char* const CheckHelp;
@@ -56,6 +57,7 @@ extern const char* const ConvertHelp;
 extern const char* const RenderHelp;
 extern const char* const ListHelp;
 extern const char* const ShowHelp;
+extern const char* const EditHelp;
 
 // Prints the help text of a command to standard output.
 void PrintHelp(const char* text);

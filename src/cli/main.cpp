@@ -20,6 +20,8 @@ const Command Commands[] = {
     {"render", "draw a system file's schematic into a PNG picture", RenderHelp, RunRender},
     {"list", "list the layers of a library file as the library dialog does", ListHelp, RunList},
     {"show", "summarise a system file: layers, gaps, total thickness, gas", ShowHelp, RunShow},
+    {"edit", "remove, flip, replace or insert layers and change gaps, as the editor does", EditHelp,
+     RunEdit},
 };
 
 void PrintUsage(std::FILE* out) {

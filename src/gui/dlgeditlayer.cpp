@@ -1,5 +1,6 @@
 #include "gui/dlgeditlayer.h"
 
+#include "app/editor_edit.h"
 #include "files/library.h"
 #include "gui/dlggetlibfile.h"
 #include "gui/interaction.h"
@@ -10,8 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-
-#include <utility>
 
 namespace zid {
 
@@ -116,12 +115,7 @@ void DlgEditLayer::showEvent(QShowEvent* event) {
 }
 
 void DlgEditLayer::onFlip() {
-    if (LayerKindOf(scrap_.Type) == LayerKind::Glazing) {
-        std::swap(scrap_.RhofSol, scrap_.RhobSol);
-        std::swap(scrap_.RhofVis, scrap_.RhobVis);
-        std::swap(scrap_.EmisfLW, scrap_.EmisbLW);
-        scrap_.SetReset = "glz";
-    }
+    FlipScrapLayer(scrap_);
     accept();
 }
 

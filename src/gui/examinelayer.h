@@ -1,4 +1,7 @@
-// Opens the read-only examiner of a layer's kind for the layer in the record.
+// The examiner of a layer: a read-only dialog of the layer's kind (glazing,
+// venetian blind, drape, roller blind, insect screen) that draws it with its
+// properties from the ScrapLayer record, opened by a right press on the
+// layer. It changes nothing.
 #pragma once
 
 #include "model/scrap.h"
@@ -7,8 +10,8 @@ class QWidget;
 
 namespace zid {
 
-// Runs the examiner of the record's kind (by its upper-case Type) as a modal
-// dialog; a record of no layer kind opens nothing. The record is only read.
+// Opens the examiner of the record's kind modally and returns when it has
+// closed. A record of no known kind opens nothing.
 void ExamineLayer(QWidget* parent, const ScrapLayer& scrap);
 
 } // namespace zid

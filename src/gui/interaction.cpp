@@ -16,6 +16,19 @@ class QtInteraction : public Interaction {
         return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::Yes) == QMessageBox::Yes;
     }
+    SaveChoice askSaveDiscardCancel(QWidget* parent, const QString& title,
+                                    const QString& text) override {
+        switch (QMessageBox::question(
+            parent, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+            QMessageBox::Save)) {
+        case QMessageBox::Save:
+            return SaveChoice::Save;
+        case QMessageBox::Discard:
+            return SaveChoice::Discard;
+        default:
+            return SaveChoice::Cancel;
+        }
+    }
     int exec(QDialog& dialog) override { return dialog.exec(); }
 };
 

@@ -10,11 +10,17 @@ class QWidget;
 
 namespace zid {
 
+// The answers to a question about unsaved work.
+enum class SaveChoice { Save, Discard, Cancel };
+
 class Interaction {
   public:
     virtual ~Interaction() = default;
     virtual void message(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Asks with Save, Discard and Cancel buttons; Esc and closing answer Cancel.
+    virtual SaveChoice askSaveDiscardCancel(QWidget* parent, const QString& title,
+                                            const QString& text) = 0;
     // Runs a modal dialog and returns its result code.
     virtual int exec(QDialog& dialog) = 0;
 };

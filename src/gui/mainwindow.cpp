@@ -102,8 +102,13 @@ void MainWindow::resizeEvent(QResizeEvent*) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closing is never refused and asks nothing; only the preferences are kept.
+    // Unsaved work is offered for saving first; Cancel, or a save that did
+    // not happen, keeps the window open. The preferences are kept either way.
     if (!shutDown_) {
+        if (!confirmUnsavedWork()) {
+            event->ignore();
+            return;
+        }
         shutDown_ = true;
         const std::string error = ShutDown(editor_);
         if (!error.empty())

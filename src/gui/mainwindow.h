@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/editor.h"
+#include "app/editor_edit.h"
 #include "view/layout.h"
 #include "view/schematic.h"
 
@@ -30,6 +31,17 @@ class MainWindow : public QWidget {
     void layoutMainWindow(); // places the buttons from the client size
     void paintMainWindow();  // layer positions now, a full redraw soon
 
+    // A press on the schematic: the layer or gap under it is marked, its
+    // dialog opens, and what the dialog asked for is done.
+    void handlePress(MouseButton button, int x, int y);
+
+    // Save: true when the file was written.
+    bool saveSystem();
+    // Before unsaved work would be lost: "Save the changes to <name>?" with
+    // Save, Discard and Cancel. True when the caller may go on (nothing
+    // unsaved, discarded, or saved).
+    bool confirmUnsavedWork();
+
     // The geometry of the latest layout.
     const MainGeometry& geometry() const { return geometry_; }
     // The desktop scheme's window background and active-border colours.
@@ -47,8 +59,10 @@ class MainWindow : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    void openPressDialog(EditDialog dialog);
     QPushButton* addButton(const char* objectName, const QString& caption);
 
     Editor editor_;

@@ -10,9 +10,13 @@
 namespace zid {
 
 void MainWindow::onSave() {
+    saveSystem();
+}
+
+bool MainWindow::saveSystem() {
     LayerSystem& sys = editor_.System;
     if (sys.LayerCount < 1)
-        return;
+        return false;
     if (sys.ConfirmOnSave == 1 && (sys.OutputFormat == 1 || sys.OutputFormat == 2)) {
         const QString question =
             sys.OutputFormat == 1
@@ -21,7 +25,7 @@ void MainWindow::onSave() {
         if (!UI().askYesNo(this, "Confirm Output File Format", question)) {
             UI().message(this, "ZIDodez",
                          "Use Setup command button to specify desired output file format.");
-            return;
+            return false;
         }
     }
 
@@ -32,7 +36,7 @@ void MainWindow::onSave() {
         sys.OutputFileName = dialog.outputFileName();
     }
     if (sys.OutputFileName.empty())
-        return;
+        return false;
 
     std::string error;
     const bool saved = SaveSystemFile(JoinPath(folder, sys.OutputFileName), sys, error);
@@ -40,9 +44,11 @@ void MainWindow::onSave() {
     if (!saved) {
         UI().message(this, "ZIDodez",
                      QString::fromStdString("The system was not saved.\n\n" + error));
-        return;
+        return false;
     }
+    editor_.Changed = false;
     paintMainWindow();
+    return true;
 }
 
 void MainWindow::onLoad() {
@@ -54,6 +60,8 @@ void MainWindow::onLoad() {
                                             "\", so there is no system file to load."));
         return;
     }
+    if (!confirmUnsavedWork())
+        return;
     std::string path;
     {
         LoadSysFileDialog dialog(folder, this);
@@ -74,6 +82,7 @@ void MainWindow::onLoad() {
                                             error));
         return;
     }
+    editor_.Changed = false;
     updateCaption();
     updateSaveButton();
     paintMainWindow();

@@ -8,6 +8,8 @@
 namespace zid {
 
 void MainWindow::onNew() {
+    if (!confirmUnsavedWork())
+        return;
     LayerSystem& sys = editor_.System;
     const int previousCount = sys.LayerCount;
     DlgSpecifyN dialog(sys, this);
@@ -19,6 +21,7 @@ void MainWindow::onNew() {
     }
     updateCaption();
     const MixtureStatus status = BuildNewSystem(sys);
+    editor_.Changed = false;
     updateSaveButton();
     paintMainWindow();
     if (status != MixtureStatus::Ok)

@@ -25,6 +25,11 @@ class ScriptedInteraction : public Interaction {
     // dialog's result afterwards is returned. An unscripted dialog is rejected.
     std::deque<DialogStep> steps;
 
+    // Answers for askSaveDiscardCancel, in order; an unscripted one answers
+    // Cancel, which keeps everything as it was.
+    std::deque<SaveChoice> saveAnswers;
+    QStringList saveQuestions; // texts of the Save/Discard/Cancel questions
+
     QStringList messages;  // texts of message boxes shown
     QStringList questions; // texts of questions asked
     QStringList dialogs;   // object names of dialogs run
@@ -36,6 +41,14 @@ class ScriptedInteraction : public Interaction {
             return false;
         bool a = answers.front();
         answers.pop_front();
+        return a;
+    }
+    SaveChoice askSaveDiscardCancel(QWidget*, const QString&, const QString& text) override {
+        saveQuestions << text;
+        if (saveAnswers.empty())
+            return SaveChoice::Cancel;
+        SaveChoice a = saveAnswers.front();
+        saveAnswers.pop_front();
         return a;
     }
     int exec(QDialog& dialog) override {
