@@ -51,9 +51,9 @@ EditOutcome WithMixtureStatus(MixtureStatus status) {
 
 } // namespace
 
-Hit HitTest(const LayerSystem& sys, const MainWindowMarks& marks, const MainGeometry& geo, int x,
-            int y) {
-    Hit hit;
+SchematicHit HitTest(const LayerSystem& sys, const MainWindowMarks& marks, const MainGeometry& geo,
+                     int x, int y) {
+    SchematicHit hit;
     const int n = CountInUse(sys);
     if (n == 0 || !(geo.BandTop < y && y < geo.BandBottom))
         return hit;
@@ -138,8 +138,8 @@ EditOutcome FinishGapEdit(Editor& editor, int i) {
     return out;
 }
 
-Press BeginPress(Editor& editor, const MainGeometry& geo, MouseButton button, int x, int y) {
-    Press press;
+PressPlan BeginPress(Editor& editor, const MainGeometry& geo, MouseButton button, int x, int y) {
+    PressPlan press;
     press.Button = button;
     press.Target = HitTest(editor.System, editor.Marks, geo, x, y);
     const int index = press.Target.Index;
@@ -179,7 +179,7 @@ Press BeginPress(Editor& editor, const MainGeometry& geo, MouseButton button, in
     return press;
 }
 
-EditOutcome FinishPress(Editor& editor, const Press& press) {
+EditOutcome FinishPress(Editor& editor, const PressPlan& press) {
     if (!press.Marked)
         return {};
     const int index = press.Target.Index;

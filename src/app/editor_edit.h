@@ -22,7 +22,7 @@ enum class MouseButton { Left, Right, Other };
 
 enum class HitKind { Nothing, Layer, Gap, Sides };
 
-struct Hit {
+struct SchematicHit {
     HitKind Kind = HitKind::Nothing;
     int Index = 0; // the layer or gap number
     // For Sides: which of the two messages the press gives (each at most once).
@@ -34,8 +34,8 @@ struct Hit {
 // redraw: nothing outside the band (BandTop and BandBottom themselves
 // included) or without a system; else the first layer within one pixel of
 // its edges; else the first gap between two layers; else the sides.
-Hit HitTest(const LayerSystem& sys, const MainWindowMarks& marks, const MainGeometry& geo, int x,
-            int y);
+SchematicHit HitTest(const LayerSystem& sys, const MainWindowMarks& marks, const MainGeometry& geo,
+                     int x, int y);
 
 enum class EditDialog {
     None,
@@ -45,8 +45,8 @@ enum class EditDialog {
     GapExaminer,   // dlgExamineGap on ScrapGap
 };
 
-struct Press {
-    Hit Target;
+struct PressPlan {
+    SchematicHit Target;
     MouseButton Button = MouseButton::Left;
     EditDialog Dialog = EditDialog::None;
     // The side messages to show, in order, each once.
@@ -66,11 +66,11 @@ struct EditOutcome {
 // The first half of a press: hit-test, copy the layer or gap into its
 // transfer record and mark it (green layer, yellow gap). The caller redraws,
 // shows the side messages and opens the dialog named, then calls FinishPress.
-Press BeginPress(Editor& editor, const MainGeometry& geo, MouseButton button, int x, int y);
+PressPlan BeginPress(Editor& editor, const MainGeometry& geo, MouseButton button, int x, int y);
 
 // The second half, after the dialog has closed: clear the mark and act on the
 // record's SetReset word. The caller then redraws and updates the Save button.
-EditOutcome FinishPress(Editor& editor, const Press& press);
+EditOutcome FinishPress(Editor& editor, const PressPlan& press);
 
 // The steps of the two halves for one layer or gap, for callers that know
 // what they press (zidodez-cli edit).

@@ -228,17 +228,20 @@ void DlgEditGap::showState() {
         hsbGas_[gas]->setSliderPosition(state_.Percent[gas]);
         txtGas_[gas]->setText(QString::number(state_.Percent[gas]));
     }
-    cmdGas_[GasCount]->setText(FromText(state_.OtherGasCaption));
+    // The gas's name as it stands: an "&" in it is no access key.
+    cmdGas_[GasCount]->setText(FromText(state_.OtherGasCaption).replace("&", "&&"));
     cmdGas_[GasCount]->setEnabled(state_.OtherGasEnabled);
     hsbGas_[GasCount]->setEnabled(state_.OtherGasEnabled);
     txtGasSum_->setText(QString::number(state_.sum()));
-    QPalette sumColours = txtGasSum_->palette();
+    // Black text until OK refuses a sum, then red on yellow for good; in a
+    // disabled gas frame the ordinary sum greys like its neighbours.
+    QPalette sumColours = palette();
     if (state_.SumAlarm) {
         sumColours.setColor(QPalette::Text, QColor(255, 0, 0));
         sumColours.setColor(QPalette::Base, QColor(255, 255, 0));
     } else {
-        sumColours.setColor(QPalette::Text, QColor(0, 0, 0));
-        sumColours.setColor(QPalette::Base, palette().color(QPalette::Base));
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            sumColours.setColor(group, QPalette::Text, QColor(0, 0, 0));
     }
     txtGasSum_->setPalette(sumColours);
 

@@ -40,6 +40,7 @@ QLineEdit* ReadOnlyBox(QWidget* parent, const char* objectName, const QString& t
 QLabel* Label(QWidget* parent, const char* objectName, const QString& text, const QRect& geometry,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     if (objectName)
         label->setObjectName(objectName);
     label->setAlignment(alignment);

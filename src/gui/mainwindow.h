@@ -4,7 +4,6 @@
 #pragma once
 
 #include "app/editor.h"
-#include "app/editor_edit.h"
 #include "view/layout.h"
 #include "view/schematic.h"
 
@@ -13,6 +12,9 @@
 class QPushButton;
 
 namespace zid {
+
+enum class MouseButton;
+enum class EditDialog;
 
 class MainWindow : public QWidget {
     Q_OBJECT

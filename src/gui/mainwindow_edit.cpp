@@ -1,6 +1,7 @@
 // Mouse editing of the main window: a press is translated for the editor's
 // press handling, which names the dialog to open; the dialog works on the
 // transfer record, and the editor acts on it once the dialog has closed.
+#include "app/editor_edit.h"
 #include "gui/dlgeditgap.h"
 #include "gui/dlgeditlayer.h"
 #include "gui/dlgexaminegap.h"
@@ -32,7 +33,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void MainWindow::handlePress(MouseButton button, int x, int y) {
-    const Press press = BeginPress(editor_, geometry_, button, x, y);
+    const PressPlan press = BeginPress(editor_, geometry_, button, x, y);
     for (const std::string& m : press.Messages)
         UI().message(this, "ZIDodez", QString::fromStdString(m));
     if (!press.Marked)

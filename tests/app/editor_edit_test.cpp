@@ -328,7 +328,7 @@ TEST_F(HitFixture, EdgesOfLayersGapsBandAndSides) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x=" << c.x << " y=" << c.y);
-        const Hit h = HitTest(e.System, e.Marks, geo, c.x, c.y);
+        const SchematicHit h = HitTest(e.System, e.Marks, geo, c.x, c.y);
         EXPECT_EQ(h.Kind, c.kind);
         EXPECT_EQ(h.Index, c.index);
         EXPECT_EQ(h.OutdoorSide, c.outdoor);
@@ -371,7 +371,7 @@ TEST_F(HitFixture, PressesNameTheirDialogsAndMarks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         const LayerSystem before = e.System;
-        Press p = BeginPress(e, geo, c.button, c.x, mid());
+        PressPlan p = BeginPress(e, geo, c.button, c.x, mid());
         EXPECT_EQ(p.Dialog, c.dialog);
         EXPECT_EQ(p.Marked, c.marked);
         if (p.Target.Kind == HitKind::Gap) {
@@ -386,13 +386,13 @@ TEST_F(HitFixture, PressesNameTheirDialogsAndMarks) {
         EXPECT_EQ(e.Marks.LayerHighlightColour[1], LayerCyan);
         EXPECT_EQ(e.Marks.GapHighlightColour[1], Background);
     }
-    Press side = BeginPress(e, geo, MouseButton::Left, 0, mid());
+    PressPlan side = BeginPress(e, geo, MouseButton::Left, 0, mid());
     EXPECT_EQ(side.Messages, std::vector<std::string>{OutdoorSideMessage});
     side = BeginPress(e, geo, MouseButton::Right, geo.FrameRight, mid());
     EXPECT_EQ(side.Messages, std::vector<std::string>{IndoorSideMessage});
     // A layer of no known kind has no examiner: nothing opens, nothing is marked.
     e.System.Layers[1].Type = "XYZ";
-    const Press unknown = BeginPress(e, geo, MouseButton::Right, L(1), mid());
+    const PressPlan unknown = BeginPress(e, geo, MouseButton::Right, L(1), mid());
     EXPECT_EQ(unknown.Dialog, EditDialog::None);
     EXPECT_FALSE(unknown.Marked);
     EXPECT_EQ(e.Marks.LayerHighlightColour[1], LayerCyan);

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -37,6 +38,22 @@ template <typename T> T* Child(QObject& parent, const char* name) {
 
 void Click(QObject& parent, const char* name) {
     Child<QPushButton>(parent, name)->click();
+}
+
+// The window as it paints now; kept for a person to look at when
+// ZIDODEZ_SCREENSHOT_DIR is set.
+QImage Picture(QWidget& w, const QString& name) {
+    QImage image(w.size(), QImage::Format_RGB32);
+    w.render(&image);
+    const QString dir = qEnvironmentVariable("ZIDODEZ_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        image.save(dir + "/" + name);
+    return image;
+}
+
+Rgb PixelAt(const QImage& image, int x, int y) {
+    const QColor c = image.pixelColor(x, y);
+    return Rgb{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
 }
 
 } // namespace
@@ -77,6 +94,8 @@ class TestMouseEditing : public QObject {
         script_->steps.push_back([this, j, button](QDialog& d) {
             QCOMPARE(d.objectName(), QString("dlgEditLayer"));
             QCOMPARE(editor().Marks.LayerHighlightColour[j], PickedGreen);
+            const QImage image = Picture(*window_, "layer-picked.png");
+            QCOMPARE(PixelAt(image, left(j) + 4, mid()), PickedGreen);
             Click(d, button);
         });
         press(Qt::LeftButton, left(j), mid());
@@ -294,6 +313,9 @@ class TestMouseEditing : public QObject {
         script_->steps.push_back([this](QDialog& d) {
             QCOMPARE(d.objectName(), QString("dlgExamineGap"));
             QCOMPARE(editor().Marks.GapHighlightColour[1], PickedYellow);
+            const QImage image = Picture(*window_, "gap-picked.png");
+            QCOMPARE(PixelAt(image, right(1) + 5, geo().BandTop + 5), PickedYellow);
+            QCOMPARE(PixelAt(image, right(2) + 5, geo().BandTop + 5), editor().WindowBackground);
             Click(d, "OKButton");
         });
         press(Qt::RightButton, gapX, mid());
@@ -393,6 +415,25 @@ class TestMouseEditing : public QObject {
         QVERIFY(gui->find("#<--Layer 4") != std::string::npos);
         QVERIFY(gui->find("norm/010/090/000/000/000/000/none       1.2700e-002") !=
                 std::string::npos);
+    }
+
+    // A fill the gas physics cannot compute is reported and not taken.
+    void unusableMixtureIsShownNotTaken() {
+        sys().UDGasName = "Bad";
+        sys().Gases.Gas[6] = GasProps{}; // molecular mass 0
+        const LayerSystem before = sys();
+        script_->steps.push_back([](QDialog& d) {
+            Click(d, "cmdOtherGas");
+            Click(d, "OKButton");
+        });
+        press(Qt::LeftButton, right(1) + 2, mid());
+        QCOMPARE(script_->dialogs, QStringList{"dlgEditGap"});
+        QCOMPARE(script_->messages.size(), 1);
+        QVERIFY2(script_->messages[0].contains("The gap is unchanged"),
+                 qPrintable(script_->messages[0]));
+        QVERIFY(sys() == before);
+        QVERIFY(!editor().Changed);
+        QCOMPARE(editor().Marks.GapHighlightColour[1], editor().WindowBackground);
     }
 
     void cancelledEditorIsNoChange() {
