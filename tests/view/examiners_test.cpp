@@ -301,6 +301,58 @@ TEST_F(BlindFixture, SolarBeamsArriveAtChordsThreeSevenAndEleven) {
     }
 }
 
+TEST_F(BlindFixture, LongwaveFansStandOnChordsThreeSevenAndEleven) {
+    pic.View = BlindView::Longwave;
+    pic.WoverR = 0.2;
+    paint();
+    const auto chords = slatChords();
+    ASSERT_EQ(chords.size(), 14u);
+    const auto red = LinesOf(canvas, LongwaveRed);
+    ASSERT_EQ(red.size(), 4u * 10 * 3); // four fans of ten arrows
+    auto mid = [&](int n) {
+        const Primitive& c = chords[n - 1];
+        return std::pair{R((c.x1 + c.x2) / 2.0), R((c.y1 + c.y2) / 2.0)};
+    };
+    auto normal = [&](int n, double k) {
+        const Primitive& c = chords[n - 1];
+        return std::pair{R((c.x1 + c.x2) / 2.0 + k * (c.y2 - c.y1)),
+                         R((c.y1 + c.y2) / 2.0 - k * (c.x2 - c.x1))};
+    };
+    // Each fan's first arrow points straight at its target.
+    const std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> fans = {
+        {mid(3), normal(3, -2)},
+        {mid(7), normal(7, 2)},
+        {normal(11, 2), mid(11)},
+        {mid(11), normal(11, -2)}};
+    for (size_t k = 0; k < fans.size(); ++k) {
+        const Primitive& shaft = red[k * 30];
+        EXPECT_EQ(std::pair(shaft.x1, shaft.y1), fans[k].first) << k;
+        EXPECT_EQ(std::pair(shaft.x2, shaft.y2), fans[k].second) << k;
+        EXPECT_EQ(shaft.pen.width, 1);
+    }
+}
+
+TEST_F(BlindFixture, ThicknessAndCrownArrowsPointAtTheSlats) {
+    paint();
+    const auto chords = slatChords();
+    const Primitive& first = chords[14]; // the lower slat's first chord
+    const int mx = R((first.x1 + first.x2) / 2.0), my = R((first.y1 + first.y2) / 2.0);
+    const auto tips = ShaftTips(LinesOf(canvas, DimensionBlue));
+    // Thickness (two, at the lower slat's first chord), spacing (two), width
+    // (two), crown (two).
+    ASSERT_EQ(tips.size(), 8u);
+    EXPECT_EQ(tips[0], std::pair(mx, my));
+    EXPECT_EQ(tips[1], std::pair(mx, my));
+    // Crown at xc = R(0.9 * 346) = 311: up to the chord line, then down to
+    // the crown height R(1.5 * 5) = 8 pixels above it.
+    EXPECT_EQ(tips[6], std::pair(311, 167));
+    EXPECT_EQ(tips[7], std::pair(311, 167 - 8));
+    const auto blue = LinesOf(canvas, DimensionBlue);
+    const int yA = R((3.0 * 167 + 99) / 3);
+    EXPECT_EQ(std::pair(blue[18].x1, blue[18].y1), std::pair(311, yA));
+    EXPECT_EQ(blue[21].y1, 167 - 8 - (yA - 167));
+}
+
 TEST_F(BlindFixture, OddValuesStillDrawASlat) {
     struct Case {
         double ratio, width, spacing;
