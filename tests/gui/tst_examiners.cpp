@@ -177,6 +177,7 @@ class TestExaminers : public QObject {
     void recordOfNoKindOpensNothing();
     void dialogSizesAndCaptions_data();
     void dialogSizesAndCaptions();
+    void oddRecordsStillPaint();
     void grabEveryView();
 };
 
@@ -401,6 +402,30 @@ void TestExaminers::dialogSizesAndCaptions() {
         QCOMPARE(d.minimumSize(), d.maximumSize());
         QVERIFY(d.isModal());
     });
+}
+
+// Records with nothing or extreme values in their fields open and paint.
+void TestExaminers::oddRecordsStillPaint() {
+    for (const char* type : {"GLZ", "VBD", "RLD", "BUG", "DRP"}) {
+        for (const char* value : {"", "x", "0", "-1", "1E+300", "2"}) {
+            ScrapLayer scrap;
+            scrap.Type = type;
+            for (const LayerKind kind :
+                 {LayerKind::Glazing, LayerKind::VenetianBlind, LayerKind::Drape,
+                  LayerKind::RollerBlind, LayerKind::InsectScreen})
+                for (const LayerField& f : FieldsOfKind(kind))
+                    scrap.*f.text = value;
+            Examine(scrap, [&](QDialog& d) {
+                for (QRadioButton* o : d.findChildren<QRadioButton*>()) {
+                    o->setChecked(true);
+                    const QImage image = d.grab().toImage();
+                    QCOMPARE(image.size(), d.size());
+                }
+                if (d.findChildren<QRadioButton*>().isEmpty())
+                    QCOMPARE(d.grab().toImage().size(), d.size());
+            });
+        }
+    }
 }
 
 // Pictures of every view for a look (written when ZIDODEZ_GRAB_DIR is set).
