@@ -8,10 +8,17 @@ namespace zid::cli {
 struct RenderJob {
     std::string input, output;
     int width = 1280, height = 720;
+    bool sizeGiven = false;
     bool gapSymbols = true;
+    int layer = 0;    // 0: the schematic; else the examiner picture of this layer
+    std::string view; // the examiner's view; empty: its first
 };
 
-// Loads the system, paints the schematic and writes the PNG; the exit status.
-int RenderPng(const RenderJob& job);
+// True when the picture is to be written as SVG (OUT ends in ".svg").
+bool WantsSvg(const std::string& output);
+
+// Loads the system, paints the schematic or a layer's examiner picture and
+// writes it as PNG or SVG; the exit status.
+int RenderPicture(const RenderJob& job);
 
 } // namespace zid::cli

@@ -1,8 +1,39 @@
 #include "gui/examinelayer.h"
+#include "gui/examinerdialogs.h"
+#include "gui/interaction.h"
 
 namespace zid {
 
-// No examiner dialogs are built yet: the press opens nothing.
-void ExamineLayer(QWidget*, const ScrapLayer&) {}
+void ExamineLayer(QWidget* parent, const ScrapLayer& scrap) {
+    switch (LayerKindOf(scrap.Type)) {
+    case LayerKind::Glazing: {
+        DlgExamineGlazing dialog(scrap, parent);
+        UI().exec(dialog);
+        break;
+    }
+    case LayerKind::VenetianBlind: {
+        DlgExamineVB dialog(scrap, parent);
+        UI().exec(dialog);
+        break;
+    }
+    case LayerKind::RollerBlind: {
+        DlgExamineRollerBlind dialog(scrap, parent);
+        UI().exec(dialog);
+        break;
+    }
+    case LayerKind::InsectScreen: {
+        DlgExamineBug dialog(scrap, parent);
+        UI().exec(dialog);
+        break;
+    }
+    case LayerKind::Drape: {
+        DlgExamineDrape dialog(scrap, parent);
+        UI().exec(dialog);
+        break;
+    }
+    case LayerKind::Unknown:
+        break;
+    }
+}
 
 } // namespace zid

@@ -45,22 +45,22 @@ TEST_P(CliUsage, IsOneLineOnStandardErrorAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliUsage,
-    ::testing::Values(UsageCase{{}, "give a command: mix, check, convert, render, list, show or edit"},
-                      UsageCase{{"frobnicate"}, "no command \"frobnicate\""},
-                      UsageCase{{"mix", "--bogus", "air=1"}, "unknown option --bogus"},
-                      UsageCase{{"mix", "air"}, "\"air\" is not GAS=FRACTION"},
-                      UsageCase{{"mix"}, "give the gases as GAS=FRACTION"},
-                      UsageCase{{"mix", "air=1", "--at"}, "--at needs a value"},
-                      UsageCase{{"mix", "--at", "0", "--at", "1", "air=1"}, "--at is given twice"},
-                      UsageCase{{"check"}, "give the files to check"},
-                      UsageCase{{"convert", "a.ZEL"}, "give the file to read and the file"},
-                      UsageCase{{"convert", "a.ZEL", "b.ZEL", "--dialect", "xml"},
-                                "the dialect is toolkit or esp-r"},
-                      UsageCase{{"render", "a.ZEL"}, "give the system file to read and the PNG"},
-                      UsageCase{{"render", "a.ZEL", "b.png", "--gap-symbols"},
-                                "unknown option --gap-symbols"},
-                      UsageCase{{"list"}, "give one library file"},
-                      UsageCase{{"show", "a.ZEL", "b.ZEL"}, "give one system file"}));
+    ::testing::Values(
+        UsageCase{{}, "give a command: mix, check, convert, render, list, show or edit"},
+        UsageCase{{"frobnicate"}, "no command \"frobnicate\""},
+        UsageCase{{"mix", "--bogus", "air=1"}, "unknown option --bogus"},
+        UsageCase{{"mix", "air"}, "\"air\" is not GAS=FRACTION"},
+        UsageCase{{"mix"}, "give the gases as GAS=FRACTION"},
+        UsageCase{{"mix", "air=1", "--at"}, "--at needs a value"},
+        UsageCase{{"mix", "--at", "0", "--at", "1", "air=1"}, "--at is given twice"},
+        UsageCase{{"check"}, "give the files to check"},
+        UsageCase{{"convert", "a.ZEL"}, "give the file to read and the file"},
+        UsageCase{{"convert", "a.ZEL", "b.ZEL", "--dialect", "xml"},
+                  "the dialect is toolkit or esp-r"},
+        UsageCase{{"render", "a.ZEL"}, "give the system file to read and the picture"},
+        UsageCase{{"render", "a.ZEL", "b.png", "--gap-symbols"}, "unknown option --gap-symbols"},
+        UsageCase{{"list"}, "give one library file"},
+        UsageCase{{"show", "a.ZEL", "b.ZEL"}, "give one system file"}));
 
 } // namespace
 } // namespace zid::test

@@ -4,10 +4,17 @@
 
 #include "files/systemfile.h"
 #include "gas/mixture.h"
+#include "model/scrap.h"
+#include "view/examiners.h"
 #include "view/layout.h"
+#include "view/recordingcanvas.h"
 
+#include <QFile>
 #include <QImage>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zid::test {
 namespace {
@@ -107,6 +114,147 @@ TEST(Render, RefusesBadInputAndBadSizes) {
         CliRun r = RunCli({"render", Data + "five-kinds.ZEL", png, "--size", size});
         EXPECT_EQ(r.status, 2) << size;
         EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+    }
+}
+
+// The layers of five-kinds.ZEL, each with its views (none: a single picture).
+struct LayerViews {
+    int layer;
+    LayerKind kind;
+    std::vector<std::string> views;
+};
+const std::vector<LayerViews> FiveKindsViews = {
+    {1, LayerKind::Glazing, {"solar", "longwave"}},
+    {2, LayerKind::Drape, {""}},
+    {3, LayerKind::VenetianBlind, {"solar", "longwave", "geometry"}},
+    {4, LayerKind::RollerBlind, {""}},
+    {5, LayerKind::InsectScreen, {"solar", "geometry", "longwave"}},
+};
+
+std::vector<std::string> LayerArgs(const std::string& out, int layer, const std::string& view) {
+    std::vector<std::string> args = {"render", Data + "five-kinds.ZEL", out, "--layer",
+                                     std::to_string(layer)};
+    if (!view.empty()) {
+        args.push_back("--view");
+        args.push_back(view);
+    }
+    return args;
+}
+
+// The lines of an SVG picture as "x1,y1 x2,y2", in order; empty when the
+// file is no well-formed XML.
+std::vector<std::string> SvgLines(const std::string& path, QString& viewBox) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    std::vector<std::string> lines;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("svg"))
+            viewBox = xml.attributes().value("viewBox").toString();
+        if (xml.name() == QLatin1String("polyline"))
+            lines.push_back(xml.attributes().value("points").toString().trimmed().toStdString());
+    }
+    if (xml.hasError()) {
+        ADD_FAILURE() << xml.errorString().toStdString();
+        return {};
+    }
+    return lines;
+}
+
+TEST(RenderLayer, EveryKindAndViewAsPngAtTheExaminersSize) {
+    TempFolder tmp;
+    for (const LayerViews& lv : FiveKindsViews) {
+        for (const std::string& view : lv.views) {
+            const std::string png = tmp.path("layer.png");
+            CliRun r = RunCli(LayerArgs(png, lv.layer, view));
+            ASSERT_EQ(r.status, 0) << r.err;
+            QImage image(QString::fromStdString(png), "PNG");
+            const PictureSize size = ExaminerPictureSize(lv.kind);
+            ASSERT_EQ(image.size(), QSize(size.width, size.height)) << lv.layer << view;
+            // The button face, and the picture's own colour somewhere on it.
+            EXPECT_EQ(image.pixel(1, 1), qRgb(239, 239, 239));
+            const QRgb expected = view == "longwave"   ? qRgb(255, 0, 0)
+                                  : view == "geometry" ? qRgb(0, 0, 0)
+                                                       : qRgb(255, 255, 0);
+            bool found = false;
+            for (int y = 0; y < image.height() && !found; ++y)
+                for (int x = 0; x < image.width() && !found; ++x)
+                    found = image.pixel(x, y) == expected;
+            EXPECT_TRUE(found) << "layer " << lv.layer << " " << view;
+        }
+    }
+    // With --size the picture takes that size instead.
+    const std::string png = tmp.path("sized.png");
+    ASSERT_EQ(RunCli({"render", Data + "five-kinds.ZEL", png, "--layer", "1", "--size", "400x300"})
+                  .status,
+              0);
+    EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(400, 300));
+}
+
+TEST(RenderLayer, EveryKindAndViewAsSvgHoldingThePicturesLines) {
+    TempFolder tmp;
+    LayerSystem sys = Loaded(Data + "five-kinds.ZEL");
+    for (const LayerViews& lv : FiveKindsViews) {
+        for (const std::string& view : lv.views) {
+            const std::string svg = tmp.path("layer.svg");
+            CliRun r = RunCli(LayerArgs(svg, lv.layer, view));
+            ASSERT_EQ(r.status, 0) << r.err;
+            QString viewBox;
+            const std::vector<std::string> got = SvgLines(svg, viewBox);
+            const PictureSize size = ExaminerPictureSize(lv.kind);
+            EXPECT_EQ(viewBox.toStdString(),
+                      "0 0 " + std::to_string(size.width) + " " + std::to_string(size.height));
+
+            ScrapLayer scrap;
+            LayerToScrap(sys.Layers[lv.layer], scrap);
+            RecordingCanvas canvas(size.width, size.height);
+            ASSERT_TRUE(PaintExaminerPicture(canvas, scrap, view, ExaminerColours{}));
+            std::vector<std::string> expected;
+            for (const Primitive& l : canvas.lines())
+                expected.push_back(std::to_string(l.x1) + "," + std::to_string(l.y1) + " " +
+                                   std::to_string(l.x2) + "," + std::to_string(l.y2));
+            ASSERT_FALSE(expected.empty());
+            EXPECT_EQ(got, expected) << "layer " << lv.layer << " " << view;
+        }
+    }
+}
+
+TEST(RenderLayer, SchematicAsSvgToo) {
+    TempFolder tmp;
+    const std::string svg = tmp.path("five.SVG");
+    CliRun r = RunCli({"render", Data + "five-kinds.ZEL", svg, "--size", "640x360"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    QString viewBox;
+    const std::vector<std::string> lines = SvgLines(svg, viewBox);
+    EXPECT_EQ(viewBox, "0 0 640 360");
+    EXPECT_GT(lines.size(), 20u);
+    EXPECT_EQ(ReadFile(svg).rfind("<?xml", 0), 0u);
+}
+
+TEST(RenderLayer, RefusesLayersAndViewsThatAreNotThere) {
+    TempFolder tmp;
+    const std::string png = tmp.path("x.png");
+    struct Case {
+        std::vector<std::string> extra;
+        int status;
+        const char* says;
+    };
+    for (const Case& k :
+         {Case{{"--layer", "6"}, 1, "has 5 layers"}, Case{{"--layer", "0"}, 2, "from 1 to 8"},
+          Case{{"--layer", "two"}, 2, "from 1 to 8"},
+          Case{{"--layer", "1", "--view", "geometry"}, 2, "solar or longwave"},
+          Case{{"--layer", "2", "--view", "solar"}, 2, "single picture"},
+          Case{{"--view", "solar"}, 2, "give --layer too"}}) {
+        std::vector<std::string> args = {"render", Data + "five-kinds.ZEL", png};
+        args.insert(args.end(), k.extra.begin(), k.extra.end());
+        CliRun r = RunCli(args);
+        EXPECT_EQ(r.status, k.status) << CommandLine(args);
+        EXPECT_NE(r.err.find(k.says), std::string::npos) << r.err;
+        EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+        EXPECT_TRUE(QImage(QString::fromStdString(png)).isNull());
     }
 }
 

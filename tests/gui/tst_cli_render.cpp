@@ -1,11 +1,17 @@
 // zidodez-cli render paints what the main window shows: the same system in a
 // window of the same client size gives the same pixels left of the buttons.
 #include "files/systemfile.h"
+#include "gas/mixture.h"
+#include "gui/examinerdialogs.h"
 #include "gui/mainwindow.h"
+#include "gui/qpaintercanvas.h"
+#include "model/scrap.h"
 #include "view/layout.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -72,6 +78,71 @@ class TestCliRender : public QObject {
                 if (cli.pixel(x, y) != shown.pixel(x, y) && differing++ < 5)
                     qWarning("differs at %d, %d", x, y);
         QCOMPARE(differing, 0);
+    }
+
+    // A layer's picture from the command line is the examiner's own picture.
+    void layerPictureIsTheExaminersPicture_data() {
+        QTest::addColumn<int>("layer");
+        QTest::addColumn<QString>("view");
+        QTest::newRow("glazing, longwave") << 1 << "longwave";
+        QTest::newRow("drape") << 2 << "";
+        QTest::newRow("venetian blind, solar") << 3 << "solar";
+        QTest::newRow("roller blind") << 4 << "";
+        QTest::newRow("insect screen, geometry") << 5 << "geometry";
+    }
+    void layerPictureIsTheExaminersPicture() {
+        QFETCH(int, layer);
+        QFETCH(QString, view);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString png = dir.filePath("layer.png");
+        QStringList args = {"render", FiveKinds, png, "--layer", QString::number(layer)};
+        if (!view.isEmpty())
+            args << "--view" << view;
+        QProcess cli;
+        cli.start(ZIDODEZ_CLI, args);
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 0);
+        const QImage rendered(png);
+
+        LayerSystem sys;
+        InitGasTable(sys);
+        std::string error;
+        QVERIFY2(LoadSystemFileInto(FiveKinds.toStdString(), sys, error), error.c_str());
+        ScrapLayer scrap;
+        LayerToScrap(sys.Layers[layer], scrap);
+        std::unique_ptr<ExaminerDialog> dialog;
+        const char* option = nullptr;
+        switch (LayerKindOf(scrap.Type)) {
+        case LayerKind::Glazing:
+            dialog = std::make_unique<DlgExamineGlazing>(scrap);
+            option = "optLongwave";
+            break;
+        case LayerKind::VenetianBlind:
+            dialog = std::make_unique<DlgExamineVB>(scrap);
+            option = "optSolar";
+            break;
+        case LayerKind::InsectScreen:
+            dialog = std::make_unique<DlgExamineBug>(scrap);
+            option = "optGeometry";
+            break;
+        case LayerKind::RollerBlind:
+            dialog = std::make_unique<DlgExamineRollerBlind>(scrap);
+            break;
+        default:
+            dialog = std::make_unique<DlgExamineDrape>(scrap);
+            break;
+        }
+        if (option)
+            dialog->findChild<QRadioButton*>(option)->setChecked(true);
+        QImage shown(dialog->size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&shown);
+            QPainterCanvas canvas(painter, shown.width(), shown.height());
+            dialog->paintPicture(canvas);
+        }
+        QCOMPARE(rendered.size(), shown.size());
+        QVERIFY(rendered == shown.convertToFormat(rendered.format()));
     }
 };
 

@@ -1,11 +1,13 @@
 // Presses on the schematic at computed coordinates, with scripted dialogs,
 // and the question about unsaved work.
 #include "app/editor_new.h"
+#include "files/systemfile.h"
 #include "files/textfile.h"
 #include "gui/interaction.h"
 #include "gui/mainwindow.h"
 #include "model/defaults.h"
 #include "support/scripted_interaction.h"
+#include "view/layout.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -167,10 +169,38 @@ class TestMouseEditing : public QObject {
         const LayerSystem before = sys();
         press(Qt::RightButton, left(2), mid());
         press(Qt::MiddleButton, left(2), mid());
-        QVERIFY(script_->dialogs.isEmpty());
+        QCOMPARE(script_->dialogs, QStringList{"dlgExamineGlazing"});
         QVERIFY(script_->messages.isEmpty());
         QVERIFY(sys() == before);
         QCOMPARE(editor().Marks.LayerHighlightColour[2], LayerCyan);
+        QVERIFY(!editor().Changed);
+    }
+
+    void rightPressOnEachLayerKindOpensItsExaminer() {
+        std::string error;
+        QVERIFY2(LoadSystemFileInto(ZIDODEZ_TEST_DATA "/cli/data/five-kinds.ZEL", sys(), error),
+                 error.c_str());
+        ComputeLayerPositions(sys(), geo(), editor().Marks);
+        const LayerSystem before = sys();
+        const QStringList examiners = {"dlgExamineGlazing", "dlgExamineDrape", "dlgExamineVB",
+                                       "dlgExamineRollerBlind", "dlgExamineBug"};
+        for (int j = 1; j <= 5; ++j) {
+            script_->steps.push_back([this, j, &examiners](QDialog& d) {
+                QCOMPARE(d.objectName(), examiners[j - 1]);
+                QCOMPARE(editor().Marks.LayerHighlightColour[j], PickedGreen);
+                // The examiner shows this layer.
+                QCOMPARE(Child<QLineEdit>(d, j == 1 ? "txtGlzID" : "txtNumber")->text(),
+                         QString::fromStdString(sys().Layers[j].Number));
+                for (QPushButton* ok : d.findChildren<QPushButton*>())
+                    ok->click();
+                QCOMPARE(d.result(), int(QDialog::Accepted));
+            });
+            press(Qt::RightButton, left(j), mid());
+            QVERIFY(script_->steps.empty());
+            QCOMPARE(editor().Marks.LayerHighlightColour[j], LayerCyan);
+        }
+        QCOMPARE(script_->dialogs, examiners);
+        QVERIFY(sys() == before);
         QVERIFY(!editor().Changed);
     }
 

@@ -49,7 +49,7 @@ void Type(QDialog& d, const QString& text) {
     box->setText(text);
 }
 
-void Press(QDialog& d, const char* button) {
+void PressButton(QDialog& d, const char* button) {
     auto* b = d.findChild<QPushButton*>(button);
     QVERIFY(b);
     b->click();
@@ -162,7 +162,7 @@ class TestSystemFiles : public QObject {
             QVERIFY(d.findChild<QPushButton*>("CancelButton"));
             d.grab().save(QDir::temp().filePath("dlgGetOuputFilename.png"));
             Type(d, "my system.txt");
-            Press(d, "OKButton");
+            PressButton(d, "OKButton");
             QCOMPARE(d.result(), int(QDialog::Accepted));
         });
         window_->onSave();
@@ -176,7 +176,7 @@ class TestSystemFiles : public QObject {
     void noQuestionWithoutConfirmation() {
         makeSystem();
         sys().ConfirmOnSave = 0;
-        script_->steps.push_back([](QDialog& d) { Press(d, "CancelButton"); });
+        script_->steps.push_back([](QDialog& d) { PressButton(d, "CancelButton"); });
         window_->onSave();
         QCOMPARE(script_->questions, QStringList{});
         QCOMPARE(script_->dialogCount(), 1);
@@ -189,18 +189,18 @@ class TestSystemFiles : public QObject {
         makeSystem();
         sys().ConfirmOnSave = 0;
         script_->steps.push_back([this](QDialog& d) {
-            Press(d, "OKButton");
+            PressButton(d, "OKButton");
             QCOMPARE(script_->messages.takeLast(), QString("Please enter a file name."));
             for (const char* bad : {"../escape", "/tmp/x", "a\\b", "sub/x", "..", "a\tb"}) {
                 Type(d, bad);
-                Press(d, "OKButton");
+                PressButton(d, "OKButton");
                 QCOMPARE(d.result(), int(QDialog::Rejected));
                 QCOMPARE(script_->messages.size(), 1);
                 const QString text = script_->messages.takeLast();
                 QVERIFY2(text.contains("cannot hold") || text.contains("at least one"), bad);
             }
             Type(d, "abc.");
-            Press(d, "OKButton");
+            PressButton(d, "OKButton");
             QCOMPARE(d.result(), int(QDialog::Accepted));
         });
         window_->onSave();
@@ -216,11 +216,11 @@ class TestSystemFiles : public QObject {
         script_->answers = {false, true};
         script_->steps.push_back([this](QDialog& d) {
             Type(d, "x");
-            Press(d, "OKButton");
+            PressButton(d, "OKButton");
             QCOMPARE(d.result(), int(QDialog::Rejected)); // No: still open, text kept
             QCOMPARE(d.findChild<QLineEdit*>("txtOutputFileName")->text(), QString("x"));
             QCOMPARE(Slurp(systemFile("x.ZEL")), std::string("old"));
-            Press(d, "OKButton");
+            PressButton(d, "OKButton");
             QCOMPARE(d.result(), int(QDialog::Accepted));
         });
         const LayerSystem before = sys();
@@ -237,7 +237,7 @@ class TestSystemFiles : public QObject {
         const LayerSystem before = sys();
         script_->steps.push_back([](QDialog& d) {
             Type(d, "lost");
-            Press(d, "OKButton");
+            PressButton(d, "OKButton");
         });
         window_->onSave();
         QCOMPARE(script_->messages.size(), 1);
@@ -271,11 +271,11 @@ class TestSystemFiles : public QObject {
                 names << list->item(i)->text();
             QCOMPARE(names, (QStringList{"good.ZEL", "other.zel"}));
             d.grab().save(QDir::temp().filePath("dlgLoadSysFile.png"));
-            Press(d, "OKButton");
+            PressButton(d, "OKButton");
             QCOMPARE(script_->messages.takeLast(), QString("No file selected"));
             QCOMPARE(d.result(), int(QDialog::Rejected));
             list->item(0)->setSelected(true);
-            Press(d, "OKButton");
+            PressButton(d, "OKButton");
             QCOMPARE(d.result(), int(QDialog::Accepted));
         });
         window_->onLoad();
@@ -337,7 +337,7 @@ class TestSystemFiles : public QObject {
         std::ofstream(systemFile("accent.ZEL").toStdString(), std::ios::binary) << file;
         script_->steps.push_back([](QDialog& d) {
             d.findChild<QListWidget*>("filSysFileList")->item(0)->setSelected(true);
-            Press(d, "OKButton");
+            PressButton(d, "OKButton");
         });
         window_->onLoad();
         QCOMPARE(script_->messages, QStringList{});
@@ -354,7 +354,7 @@ class TestSystemFiles : public QObject {
         const QString caption = window_->windowTitle();
         script_->steps.push_back([](QDialog& d) {
             d.findChild<QListWidget*>("filSysFileList")->item(0)->setSelected(true);
-            Press(d, "OKButton");
+            PressButton(d, "OKButton");
         });
         window_->onLoad();
         QCOMPARE(script_->messages.size(), 1);
@@ -371,7 +371,7 @@ class TestSystemFiles : public QObject {
     void cancelAndMissingFolderChangeNothing() {
         makeSystem();
         const LayerSystem before = sys();
-        script_->steps.push_back([](QDialog& d) { Press(d, "CancelButton"); });
+        script_->steps.push_back([](QDialog& d) { PressButton(d, "CancelButton"); });
         window_->onLoad();
         QCOMPARE(script_->messages, QStringList{});
         QVERIFY(sys() == before);
