@@ -16,10 +16,6 @@ Pen Solid(Rgb colour, int width) {
     return Pen{colour, width, LineStyle::Solid};
 }
 
-struct Point {
-    int x, y;
-};
-
 // A point k chord lengths off the chord's midpoint along its normal: above
 // the slat for k > 0 when the chord runs to the right, below it for k < 0.
 Point Normal(int px, int py, int qx, int qy, double k) {

@@ -318,7 +318,7 @@ class TestSystemFiles : public QObject {
         QApplication::processEvents();
         QCOMPARE(list->currentRow(), -1);
         QVERIFY(list->selectedItems().isEmpty());
-        Press(d, "OKButton");
+        PressButton(d, "OKButton");
         QCOMPARE(script_->messages.takeLast(), QString("No file selected"));
         QVERIFY(script_->errors.isEmpty()); // a notice, not an error
 
