@@ -1,5 +1,6 @@
 #include "gui/dialogframe.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
@@ -45,6 +46,27 @@ void WriteTitleBarHints(QWidget& window, const TitleBarHints& h) {
 void WriteTitleBarHints(QWidget&, const TitleBarHints&) {}
 #endif
 
+// A dialog that closes hands the keyboard back to the window it belongs to.
+// A window manager passes the focus on by itself when one dialog closes,
+// but not always when two close at once (the library dialog and the layer
+// editor under it): the focus then stays with a window that is gone and the
+// main window no longer hears its keys. Once the dialogs have gone, the
+// owner asks for the focus itself, unless another dialog has opened since.
+void ReturnFocusToOwner(QWidget& dialog) {
+    QWidget* parent = dialog.parentWidget();
+    QWidget* owner = parent ? parent->window() : nullptr;
+    if (!owner)
+        return;
+    QTimer::singleShot(0, owner, [owner] {
+        if (!owner->isVisible() || owner->isMinimized())
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != owner)
+            return;
+        owner->activateWindow();
+    });
+}
+
 // Keeps a dialog's title bar as chosen, brings a dialog back that a window
 // manager minimised all the same (some offer the box whatever the hints say:
 // a minimised modal dialog would hide the whole program), and refuses the
@@ -62,6 +84,8 @@ class TitleBarGuard : public QObject {
             return false;
         if (event->type() == QEvent::Show)
             WriteTitleBarHints(*w, DialogTitleBarHints(closeBox_));
+        else if (event->type() == QEvent::Hide && !event->spontaneous())
+            ReturnFocusToOwner(*w);
         else if (event->type() == QEvent::Close && event->spontaneous() && !closeBox_) {
             // A window manager that draws a close box all the same (or
             // closes on Alt+F4): the dialog ends only through its buttons.

@@ -36,9 +36,9 @@ class QtInteraction : public Interaction {
     }
     SaveChoice askSaveDiscardCancel(QWidget* parent, const QString& title,
                                     const QString& text) override {
-        switch (QMessageBox::question(
-            parent, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-            QMessageBox::Save)) {
+        switch (ShowMessageBox(parent, QMessageBox::Question, title, text,
+                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                               QMessageBox::Save)) {
         case QMessageBox::Save:
             return SaveChoice::Save;
         case QMessageBox::Discard:

@@ -112,6 +112,12 @@ void MainWindow::paintEvent(QPaintEvent*) {
 void MainWindow::resizeEvent(QResizeEvent*) {
     layoutMainWindow();
     paintMainWindow();
+    // The window manager may report the restored size only after the change
+    // of state (openbox does): a normal window that has grown beyond the
+    // screen, frame and all, is fitted then.
+    if (isVisible() &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        QTimer::singleShot(0, this, [this] { fitFrameToScreen(FitWhen::LargerThanScreen); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -141,10 +147,10 @@ void MainWindow::changeEvent(QEvent* event) {
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
         !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-        QTimer::singleShot(0, this, &MainWindow::fitFrameToScreen);
+        QTimer::singleShot(0, this, [this] { fitFrameToScreen(FitWhen::OutsideScreen); });
 }
 
-void MainWindow::fitFrameToScreen() {
+void MainWindow::fitFrameToScreen(FitWhen when) {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
         return;
     QScreen* s = screen();
@@ -154,7 +160,9 @@ void MainWindow::fitFrameToScreen() {
     const QRect frame = frameGeometry();
     const QRect client = QWidget::geometry();
     const QSize extra(frame.width() - client.width(), frame.height() - client.height());
-    if (available.contains(frame))
+    if (when == FitWhen::OutsideScreen
+            ? available.contains(frame)
+            : frame.width() <= available.width() && frame.height() <= available.height())
         return;
     // Whatever the frame needs beyond the client area, out of the screen.
     const QSize fits(std::max(minimumWidth(), available.width() - extra.width()),

@@ -68,8 +68,11 @@ class MainWindow : public QWidget {
     void openPressDialog(EditDialog dialog);
     QPushButton* addButton(const char* objectName, const QString& caption);
     // Moves and shrinks the window, frame and all, into the screen's
-    // available area where it does not fit.
-    void fitFrameToScreen();
+    // available area: when any of the frame lies outside it (just restored
+    // from maximised), or when the frame is larger than the area (a window
+    // placed partly off the screen by the user stays where it is).
+    enum class FitWhen { OutsideScreen, LargerThanScreen };
+    void fitFrameToScreen(FitWhen when);
 
     Editor editor_;
     MainGeometry geometry_;
