@@ -144,10 +144,14 @@ void MainWindow::changeEvent(QEvent* event) {
     // Restored from maximised: the window manager gives back the size the
     // window had before, which may be the whole screen without room for the
     // title bar. Fit the frame once the window manager has placed it.
+    // The new frame may come later than the change of state and with no
+    // change of the client area (openbox gives back the maximised size and
+    // only then adds the borders), so the fit is tried again for a while.
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
         !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-        QTimer::singleShot(0, this, [this] { fitFrameToScreen(FitWhen::OutsideScreen); });
+        for (int ms : {0, 100, 250, 500, 1000, 2000})
+            QTimer::singleShot(ms, this, [this] { fitFrameToScreen(FitWhen::OutsideScreen); });
 }
 
 void MainWindow::fitFrameToScreen(FitWhen when) {

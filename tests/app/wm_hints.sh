@@ -1,8 +1,10 @@
 #!/bin/sh
 # The editor on a real X server with a window manager: the New dialog and a
 # message box tell the window manager which title-bar buttons they have
-# (_MOTIF_WM_HINTS), and a dialog that the window manager minimises all the
-# same comes back. Skipped (exit 77) when Xvfb, openbox, xprop, xwininfo or
+# (_MOTIF_WM_HINTS), a dialog that the window manager minimises all the same
+# comes back, the main window gets the keyboard back when the library dialog
+# and the layer editor close at once, and restored from maximised it fits the
+# screen. Skipped (exit 77) when Xvfb, openbox, xprop, xwininfo or
 # xdotool is missing.
 editor=$1
 for tool in Xvfb openbox xprop xwininfo xdotool; do
@@ -53,7 +55,7 @@ for try in 1 2 3; do
 done
 [ $started = 1 ] || { echo "no X server with openbox"; cat "$work/xvfb.log" "$work/openbox.log"; exit 1; }
 
-mkdir -p "$work/folder/ZELsystems"
+mkdir -p "$work/folder/ZELsystems" "$work/folder/GLZfiles"
 env -u QT_QPA_PLATFORM ASAN_OPTIONS=detect_leaks=0 "$editor" --folder "$work/folder" \
     >"$work/editor.log" 2>&1 &
 pids="$! $pids"
@@ -150,6 +152,64 @@ check_hints "$box" 1 "message box"
 editor_pid=${pids%% *}
 press_until_gone "$box" Return || { echo "the message box stayed"; exit 1; }
 press_until_gone "$load" Escape || { echo "the load dialog stayed"; exit 1; }
+
+# Waits until the window manager has given window $1 the focus.
+has_focus() {
+    want=$(printf '0x%x' "$1")
+    i=0
+    until xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -qi "# $want\$"; do
+        i=$((i + 1)); [ $i -lt 50 ] || return 1
+        sleep 0.1
+    done
+}
+
+# New with two layers (OK by the mouse: the dialog has no default button),
+# then a left press on layer 1 opens the layer editor, Enter the library
+# dialog on top of it, and Esc ends both at once: the main window has the
+# keyboard again.
+xdotool windowactivate --sync "$main" >/dev/null 2>&1
+xdotool key --window "$main" alt+n
+dialog=$(window '^New Multilayer System$') || { echo "dlgSpecifyN did not show"; exit 1; }
+xdotool mousemove --window "$dialog" 200 188 click 1
+gone "$dialog" || { echo "OK did not end dlgSpecifyN"; exit 1; }
+eval "$(xwininfo -id "$main" | awk '/Width:/ {print "w=" $2} /Height:/ {print "h=" $2}')"
+buttons=$(((8 * w + 50) / 100))
+centre=$(((8 + w - buttons - 16) / 2))
+xdotool mousemove --window "$main" $((centre - 24)) $((h / 2)) click 1
+layer=$(window '^Edit Layer$') || { echo "a press on layer 1 opened no layer editor"; exit 1; }
+xdotool windowactivate --sync "$layer" >/dev/null 2>&1
+xdotool key Return
+library=$(window '^Choose a Glazing') || { echo "Enter opened no library dialog"; exit 1; }
+press_until_gone "$library" Escape || { echo "Esc did not cancel the library dialog"; exit 1; }
+gone "$layer" || { echo "the layer editor stayed"; exit 1; }
+has_focus "$main" || { echo "the main window did not get the focus back"; xprop -root _NET_ACTIVE_WINDOW; exit 1; }
+xdotool key alt+t
+setup=$(window '^ZIDodez Setup$') || { echo "the main window did not hear Alt+T"; exit 1; }
+press_until_gone "$setup" Escape || { echo "Esc did not cancel the setup dialog"; exit 1; }
+echo "the main window has the keyboard after the library dialog"
+
+# Restored from maximised (a double click on the title bar in openbox), the
+# window, frame and all, fits the screen.
+has_focus "$main" || { echo "the main window lost the focus after Setup"; exit 1; }
+xdotool mousemove $((w / 2)) 5 click --repeat 2 --delay 100 1
+fits=0
+i=0
+while [ $i -lt 50 ]; do
+    if ! xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED; then
+        eval "$(xwininfo -id "$main" | awk '/Absolute upper-left X:/ {print "x=" $4}
+            /Absolute upper-left Y:/ {print "y=" $4} /Width:/ {print "w=" $2} /Height:/ {print "h=" $2}')"
+        set -- $(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,/ /g')
+        if [ $# -eq 4 ] && [ $((x - $1)) -ge 0 ] && [ $((y - $3)) -ge 0 ] &&
+            [ $((x + w + $2)) -le 1280 ] && [ $((y + h + $4)) -le 800 ]; then
+            fits=1
+            break
+        fi
+    fi
+    i=$((i + 1))
+    sleep 0.1
+done
+[ $fits = 1 ] || { echo "restored, the frame does not fit the screen: $x,$y ${w}x$h, frame $*"; xprop -id "$main" _NET_WM_STATE; exit 1; }
+echo "restored, the window fits the screen"
 xdotool windowactivate --sync "$main" >/dev/null 2>&1
 xdotool key alt+F4
 i=0
