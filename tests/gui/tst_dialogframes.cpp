@@ -8,6 +8,7 @@
 #include "gui/dlggetouputfilename.h"
 #include "gui/dlgloadsysfile.h"
 #include "gui/dlgspecifyn.h"
+#include "gui/interaction.h"
 #include "model/model.h"
 #include "model/scrap.h"
 
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -118,6 +120,33 @@ class TestDialogFrames : public QObject {
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(box.isModal());
+    }
+
+    // The question about unsaved work comes in the same frame as every other
+    // message box, and Cancel answers it.
+    void saveQuestionHasTheMessageBoxFrame() {
+        Qt::WindowFlags flags;
+        bool modal = false;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            answer.stop();
+            flags = box->windowFlags();
+            modal = box->isModal();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        answer.start();
+        QCOMPARE(UI().askSaveDiscardCancel(nullptr, "ZIDodez", "Save the changes to x?"),
+                 SaveChoice::Cancel);
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(modal);
     }
 
     // What an X11 window manager is told: only moving (and, for a message
