@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPen>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -109,6 +111,28 @@ class TitleBarGuard : public QObject {
     bool closeBox_;
 };
 
+// The style draws no focus mark on a scroll bar, so Tab would seem to lose
+// the focus on one: the bar gets a frame in the highlight colour.
+class ScrollBarFocusMark : public QObject {
+  public:
+    explicit ScrollBarFocusMark(QScrollBar& bar) : QObject(&bar) { bar.installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* bar = qobject_cast<QScrollBar*>(watched);
+        if (!bar || event->type() != QEvent::Paint || !bar->hasFocus())
+            return false;
+        // The bar paints itself first (the filter is not asked again), then
+        // the mark goes on top.
+        static_cast<QObject*>(bar)->event(event);
+        QPainter painter(bar);
+        painter.setPen(QPen(bar->palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(bar->rect()).adjusted(1, 1, -1, -1));
+        return true;
+    }
+};
+
 } // namespace
 
 QFont PointFont(const QFont& base, double points) {
@@ -144,6 +168,7 @@ void SetUpScrollBar(QScrollBar& bar) {
     // document); these bars choose a value, so they read like a slider.
     bar.setInvertedControls(false);
     bar.setFocusPolicy(Qt::StrongFocus);
+    new ScrollBarFocusMark(bar);
 }
 
 } // namespace zid

@@ -28,7 +28,8 @@ void SetFixedDialogFrame(QDialog& dialog, int widthTwips, int heightTwips);
 void SetMessageBoxFrame(QDialog& box);
 
 // Right and Up raise the value, Left and Down lower it, Page Up and Page
-// Down move by the large step, and Tab reaches the bar.
+// Down move by the large step, and Tab reaches the bar, which shows that it
+// has the focus.
 void SetUpScrollBar(QScrollBar& bar);
 
 // The Motif window manager hints (_MOTIF_WM_HINTS) that the X11 window of a

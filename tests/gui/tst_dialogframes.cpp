@@ -198,6 +198,29 @@ class TestDialogFrames : public QObject {
         QCOMPARE(bar->value(), shown.toInt());
     }
 
+    // A scroll bar with the focus looks different from one without, and
+    // looks as before once the focus has moved on.
+    void scrollBarShowsTheFocus() {
+        LayerSystem sys;
+        DlgSpecifyN d(sys);
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto* bar = d.findChild<QScrollBar*>("hsbSetN");
+        auto* ok = d.findChild<QPushButton*>("OKButton");
+        QVERIFY(bar && ok);
+        ok->setFocus();
+        QTRY_VERIFY(ok->hasFocus());
+        const QImage without = bar->grab().toImage();
+        bar->setFocus();
+        QTRY_VERIFY(bar->hasFocus());
+        const QImage with = bar->grab().toImage();
+        ok->setFocus();
+        QTRY_VERIFY(ok->hasFocus());
+        QVERIFY(with != without);
+        QCOMPARE(bar->grab().toImage(), without);
+    }
+
     // Tab goes round every control that takes input: the scroll bar, OK and
     // Cancel.
     void specifyNTabReachesTheScrollBar() {
