@@ -72,6 +72,12 @@ DlgGetLibFile::DlgGetLibFile(const std::string& programFolder, LayerKind kind, S
             onFileChosen();
     });
     connect(layerList_, &QListWidget::itemSelectionChanged, this, &DlgGetLibFile::onLayerPicked);
+    // A double-click on a layer takes it, as OK does.
+    connect(layerList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        item->setSelected(true);
+        onLayerPicked();
+        onOK();
+    });
 }
 
 int DlgGetLibFile::run() {

@@ -414,6 +414,22 @@ class TestLayerDialogs : public QObject {
         QVERIFY(scrap == before);
     }
 
+    // A double-click on a layer takes it and ends both dialogs, as OK does.
+    void doubleClickTakesALayer() {
+        ScrapLayer scrap = ClearGlazing();
+        runEditor(scrap, {[](QDialog& d) { Click(d, "cmdReplaceButton"); },
+                          [&](QDialog& d) {
+                              QListWidget* files = Child<QListWidget>(d, "filLayerList");
+                              QListWidget* layers = Child<QListWidget>(d, "lstLayerList");
+                              files->setCurrentRow(1);
+                              QCOMPARE(layers->count(), 5);
+                              emit layers->itemDoubleClicked(layers->item(0));
+                          }});
+        QVERIFY2(script.messages.isEmpty(), qPrintable(script.messages.join("; ")));
+        QCOMPARE(scrap.SetReset, std::string("glz"));
+        QVERIFY(scrap.Name != "CLEAR");
+    }
+
     void malformedRecordIsListedButRefused() {
         ScrapLayer scrap = ClearGlazing();
         const ScrapLayer before = scrap;
