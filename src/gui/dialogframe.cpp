@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
@@ -161,6 +162,20 @@ void SetMessageBoxFrame(QDialog& box) {
                        Qt::WindowCloseButtonHint);
     box.setModal(true);
     new TitleBarGuard(box, true);
+}
+
+QString FitCaptionToWidth(QWidget& control, const QString& text, int room) {
+    QFont f = control.parentWidget() ? control.parentWidget()->font() : control.font();
+    double points = f.pointSizeF();
+    bool shrunk = false;
+    while (points > 7 && QFontMetrics(f).horizontalAdvance(text) > room) {
+        points -= 0.5;
+        f.setPointSizeF(points);
+        shrunk = true;
+    }
+    control.setFont(f);
+    control.setToolTip(shrunk ? text : QString());
+    return QFontMetrics(f).elidedText(text, Qt::ElideRight, room);
 }
 
 void SetUpScrollBar(QScrollBar& bar) {

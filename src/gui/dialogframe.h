@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 #include <cstdint>
 
 class QDialog;
 class QScrollBar;
+class QWidget;
 
 namespace zid {
 
@@ -26,6 +28,13 @@ void SetFixedDialogFrame(QDialog& dialog, int widthTwips, int heightTwips);
 // A message box: a title and a close box (which answers as its OK or No
 // does), never a minimise or maximise box.
 void SetMessageBoxFrame(QDialog& box);
+
+// Fits a caption that the program does not choose (a gas's name, up to 15
+// characters) into `room` pixels of its control: the control's font, starting
+// from its parent's, shrinks by half points down to 7 points; what still does
+// not fit ends in an ellipsis (the returned text, for the control to show), and a
+// caption that had to shrink or be cut shows whole in the tool tip.
+QString FitCaptionToWidth(QWidget& control, const QString& text, int room);
 
 // Right and Up raise the value, Left and Down lower it, Page Up and Page
 // Down move by the large step, and Tab reaches the bar, which shows that it

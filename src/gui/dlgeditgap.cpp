@@ -229,7 +229,10 @@ void DlgEditGap::showState() {
         txtGas_[gas]->setText(QString::number(state_.Percent[gas]));
     }
     // The gas's name as it stands: an "&" in it is no access key.
-    cmdGas_[GasCount]->setText(FromText(state_.OtherGasCaption).replace("&", "&&"));
+    // A name of up to 15 characters, in a button made for "Krypton".
+    const QString otherGas = FitCaptionToWidth(*cmdGas_[GasCount], FromText(state_.OtherGasCaption),
+                                               cmdGas_[GasCount]->width() - 8);
+    cmdGas_[GasCount]->setText(QString(otherGas).replace("&", "&&"));
     cmdGas_[GasCount]->setEnabled(state_.OtherGasEnabled);
     hsbGas_[GasCount]->setEnabled(state_.OtherGasEnabled);
     txtGasSum_->setText(QString::number(state_.sum()));

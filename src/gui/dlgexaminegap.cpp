@@ -79,7 +79,10 @@ DlgExamineGap::DlgExamineGap(const ScrapGap& scrap, QWidget* parent) : QDialog(p
                     TwipsRect(360, top, 615, 375));
         const QString caption =
             gas == GasCount ? FromText(scrap.UDGasName) : QString(rows[gas - 1].caption);
-        Label(fraGasComponents, rows[gas - 1].label, caption, TwipsRect(1080, top, 1095, 375));
+        QLabel* label =
+            Label(fraGasComponents, rows[gas - 1].label, caption, TwipsRect(1080, top, 1095, 375));
+        if (gas == GasCount) // a user-defined gas's name has up to 15 characters
+            label->setText(FitCaptionToWidth(*label, caption, label->width()));
     }
     Label(fraGasComponents, "Label15", "Gap Type", TwipsRect(120, 4200, 975, 375), RightAligned);
     ReadOnlyBox(fraGasComponents, "txtGapType", FromText(scrap.GapType),

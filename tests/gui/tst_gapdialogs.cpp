@@ -436,6 +436,47 @@ class TestGapDialogs : public QObject {
         QCOMPARE(scrap.MoleFraction[6], std::string("1"));
     }
 
+    // A gas's name of up to 15 characters reads whole or ends in an ellipsis
+    // within the editor's button and the examiner's label, and shows whole in
+    // the tool tip whenever it had to shrink; OK still takes the whole name.
+    void longGasNameFitsItsControls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("3 characters") << "CO2" << true;
+        QTest::newRow("15 characters") << "LongGasName1234" << false;
+    }
+    void longGasNameFitsItsControls() {
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        ScrapGap scrap = DefaultScrap(1, name.toStdString());
+        auto fits = [&](QWidget* control, QString shown, int room) {
+            shown.replace("&&", "&");
+            QVERIFY2(QFontMetrics(control->font()).horizontalAdvance(shown) <= room,
+                     qPrintable(shown));
+            if (whole) {
+                QCOMPARE(shown, name);
+                QVERIFY(control->toolTip().isEmpty());
+            } else {
+                QVERIFY(shown.endsWith(QChar(0x2026)));
+                QVERIFY(name.startsWith(shown.chopped(1)));
+                QCOMPARE(control->toolTip(), name);
+            }
+        };
+        runEditor(scrap, 2, [&](QDialog& d) {
+            QPushButton* other = Child<QPushButton>(d, "cmdOtherGas");
+            fits(other, other->text(), other->width() - 8);
+            other->click();
+            Child<QPushButton>(d, "OKButton")->click();
+        });
+        QCOMPARE(QString::fromStdString(scrap.UDGasName), name);
+        QCOMPARE(QString::fromStdString(scrap.GapName.substr(29)),
+                 name.left(11).leftJustified(11, ' '));
+        runExaminer(scrap, [&](QDialog& d) {
+            QLabel* label = Child<QLabel>(d, "lblOtherGas");
+            fits(label, label->text(), label->width());
+        });
+    }
+
     void cancelWritesNothing() {
         ScrapGap scrap = DefaultScrap(1);
         const ScrapGap before = scrap;
