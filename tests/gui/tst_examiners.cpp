@@ -428,9 +428,9 @@ void TestExaminers::oddRecordsStillPaint() {
     }
 }
 
-// Pictures of every view for a look (written when ZIDODEZ_GRAB_DIR is set).
+// Pictures of every view for a look (written when ZIDODEZ_SCREENSHOT_DIR is set).
 void TestExaminers::grabEveryView() {
-    const QString dir = qEnvironmentVariable("ZIDODEZ_GRAB_DIR");
+    const QString dir = qEnvironmentVariable("ZIDODEZ_SCREENSHOT_DIR");
     struct Shot {
         ScrapLayer scrap;
         QStringList options;

@@ -77,7 +77,7 @@ void Keep(QWidget& d, const char* file) {
     const QImage image = d.grab().toImage();
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), d.size() * image.devicePixelRatio());
-    const QString shots = qEnvironmentVariable("ZIDODEZ_SCREENSHOTS");
+    const QString shots = qEnvironmentVariable("ZIDODEZ_SCREENSHOT_DIR");
     if (!shots.isEmpty())
         image.save(shots + "/" + file);
 }

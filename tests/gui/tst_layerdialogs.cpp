@@ -518,9 +518,9 @@ class TestLayerDialogs : public QObject {
     }
 
     // Both dialogs with the sample glazing library, saved for a look when
-    // ZIDODEZ_SCREENSHOTS names a folder.
+    // ZIDODEZ_SCREENSHOT_DIR names a folder.
     void screenshotsWithTheSampleLibrary() {
-        const QString shots = qEnvironmentVariable("ZIDODEZ_SCREENSHOTS");
+        const QString shots = qEnvironmentVariable("ZIDODEZ_SCREENSHOT_DIR");
         ScrapLayer scrap = ClearGlazing();
         scrap.Name = "Sample clear 4mm                ";
         scrap.Number = "  902";
