@@ -6,6 +6,7 @@
 #include "gui/qpaintercanvas.h"
 #include "model/scrap.h"
 #include "support/scripted_interaction.h"
+#include "support/widgets.h"
 #include "view/recordingcanvas.h"
 
 #include <QApplication>
@@ -17,24 +18,11 @@
 #include <QtTest>
 
 using namespace zid;
+using zid::test::Child;
+using zid::test::Shown;
+using zid::test::Text;
 
 namespace {
-
-template <typename T> T* Child(QWidget& parent, const char* name) {
-    T* w = parent.findChild<T*>(name);
-    if (!w)
-        qFatal("no control %s in %s", name, qPrintable(parent.objectName()));
-    return w;
-}
-
-QString Text(QWidget& dialog, const char* name) {
-    return Child<QLineEdit>(dialog, name)->text();
-}
-
-// Controls shown (true) or hidden (false) as the dialog would show them.
-bool Shown(QWidget& dialog, const char* name) {
-    return !Child<QWidget>(dialog, name)->isHidden();
-}
 
 ScrapLayer Glazing() {
     ScrapLayer s;

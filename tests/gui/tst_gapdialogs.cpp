@@ -10,6 +10,7 @@
 #include "model/numtext.h"
 #include "model/scrap.h"
 #include "support/scripted_interaction.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -23,19 +24,11 @@
 #include <functional>
 
 using namespace zid;
+using zid::test::Child;
+using zid::test::Shown;
+using zid::test::Text;
 
 namespace {
-
-template <typename T> T* Child(QWidget& parent, const char* name) {
-    T* w = parent.findChild<T*>(name);
-    if (!w)
-        qFatal("no control %s in %s", name, qPrintable(parent.objectName()));
-    return w;
-}
-
-QString Text(QWidget& d, const char* box) {
-    return Child<QLineEdit>(d, box)->text();
-}
 
 QScrollBar* Bar(QWidget& d, const char* name) {
     return Child<QScrollBar>(d, name);
