@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -120,6 +121,17 @@ void SetUpScrollBar(QScrollBar& bar) {
     // document); these bars choose a value, so they read like a slider.
     bar.setInvertedControls(false);
     bar.setFocusPolicy(Qt::StrongFocus);
+}
+
+QLineEdit* ReadOnlyBox(QWidget* parent, const char* objectName, const QString& text,
+                       const QRect& geometry) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(objectName);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignCenter);
+    box->setGeometry(geometry);
+    box->setCursorPosition(0);
+    return box;
 }
 
 } // namespace zid
