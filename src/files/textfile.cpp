@@ -208,9 +208,20 @@ bool WriteAndClose(std::FILE* f, const std::string& path, const std::string& tex
 // Writes text into something that is no regular file, such as a pipe or a
 // terminal: there is nothing to replace.
 bool WriteStraight(const std::string& path, const std::string& text, std::string& error) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    // Opened without waiting: a pipe that nobody reads is refused rather
+    // than waited on.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int flags = fd < 0 ? -1 : ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        error = "Cannot write \"" + path + "\": " + std::strerror(errno) + ".";
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    std::FILE* f = ::fdopen(fd, "wb");
     if (!f) {
         error = "Cannot write \"" + path + "\": " + std::strerror(errno) + ".";
+        ::close(fd);
         return false;
     }
     return WriteAndClose(f, path, text, error);
