@@ -110,16 +110,16 @@ int RunCheck(const std::vector<std::string>& args) {
         }
         if (error.empty() && !findings.empty()) {
             for (const ReaderFinding& f : findings)
-                std::printf("%s: %s\n", path.c_str(), FindingLine(f).c_str());
+                Print(path + ": " + FindingLine(f) + "\n");
         } else if (error.empty()) {
-            std::printf("%s: ok\n", path.c_str());
+            Print(path + ": ok\n");
         } else {
             allOk = false;
             // One line per file, whatever the message holds.
             for (char& c : error)
                 if (c == '\n' || c == '\r')
                     c = ' ';
-            std::printf("%s: %s\n", path.c_str(), error.c_str());
+            Print(path + ": " + error + "\n");
         }
         std::fflush(stdout);
     }
