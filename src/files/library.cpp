@@ -337,7 +337,8 @@ LibraryFolderListing ListLibraryFiles(const std::string& folder, const std::stri
         if (!it->is_regular_file(fileEc))
             continue;
         std::string name = it->path().filename().string();
-        if (MatchesFilePattern(name, pattern))
+        // What an unfinished save left is no file of the user's.
+        if (MatchesFilePattern(name, pattern) && !IsTempFileName(name))
             out.names.push_back(std::move(name));
     }
     if (ec) {

@@ -65,7 +65,8 @@ inline constexpr const char* LayerListPrompt = "Choose a layer ...";
 inline constexpr const char* FileListPrompt = "Choose a library file ...";
 
 // Files of a folder whose names match a pattern of "*" and "?" (letter case
-// ignored), sorted by name. A missing or unreadable folder gives ok false and
+// ignored), sorted by name; the temporary files of saves (IsTempFileName)
+// are left out. A missing or unreadable folder gives ok false and
 // a message.
 struct LibraryFolderListing {
     bool ok = false;
