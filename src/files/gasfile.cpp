@@ -1,5 +1,6 @@
 #include "files/gasfile.h"
 
+#include "files/numberforms.h"
 #include "files/textfile.h"
 #include "gas/mixture.h"
 #include "model/numtext.h"
@@ -57,6 +58,9 @@ GasFileResult ParseGasLines(const std::vector<std::string>& lines, const std::st
         if (!number)
             return fail(k + 2, "the " + std::string(What[k]) + " \"" + field +
                                    "\" in columns 1 to 15 is not a number.");
+        if (!WithinFileRange(*number))
+            return fail(k + 2, "the " + std::string(What[k]) +
+                                   " in columns 1 to 15: " + OutOfFileRange(*number));
         v[k] = *number;
     }
     GasProps g;

@@ -1,5 +1,6 @@
 #include "files/library.h"
 
+#include "files/numberforms.h"
 #include "files/textfile.h"
 #include "model/numtext.h"
 
@@ -440,6 +441,10 @@ bool ReadLibraryRecord(LayerKind kind, std::string_view record, ScrapLayer& scra
         auto v = ParseNumber(text);
         if (!v) {
             error = where + " holds \"" + std::string(Trim(text)) + "\", which is not a number.";
+            return false;
+        }
+        if (!WithinFileRange(*v)) {
+            error = where + ": " + OutOfFileRange(*v);
             return false;
         }
         values[static_cast<std::size_t>(i)] = *v;
