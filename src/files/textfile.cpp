@@ -348,7 +348,7 @@ bool FileExists(const std::string& path) {
 
 bool PathExists(const std::string& path) {
     std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
+    return fs::exists(fs::status(path, ec));
 }
 
 bool DirectoryExists(const std::string& path) {
