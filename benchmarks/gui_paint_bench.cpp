@@ -3,6 +3,7 @@
 // primitives recorded once and replayed with the fewest QPainter calls, all
 // the slats' segments in one drawLines call. Both must give the same pixels.
 #include "gui/qpaintercanvas.h"
+#include "heaviest_system.h"
 #include "model/defaults.h"
 #include "ratio.h"
 #include "view/recordingcanvas.h"
@@ -24,25 +25,11 @@ constexpr int Height = 1080;
 // The main window's colours under Qt's own style, as render paints them.
 constexpr zid::SchemeColours Colours{{255, 255, 255}, {184, 184, 184}};
 
-// Eight venetian blinds whose slat pitch rounds to 0 pixels: 1001 curved
-// slats of 14 segments each, drawn on top of one another.
 struct Heaviest {
-    zid::LayerSystem sys;
+    zid::LayerSystem sys = HeaviestSystem();
     zid::MainWindowMarks marks;
     zid::MainGeometry geo = zid::LayoutMainWindow(Width, Height);
-    Heaviest() {
-        sys.LayerCount = 8;
-        for (int j = 1; j <= 8; ++j) {
-            zid::Layer& l = sys.Layers[j];
-            l.Type = "VBD";
-            l.SlatWidth = 0.016;
-            l.SlatSpacing = 0.0001;
-            l.SlatWoverR = 0.5;
-        }
-        for (int i = 1; i <= 7; ++i)
-            zid::SetDefaultGap(sys, i);
-        marks.reset(Colours.WindowBackground);
-    }
+    Heaviest() { marks.reset(Colours.WindowBackground); }
 };
 
 Heaviest& TheHeaviest() {

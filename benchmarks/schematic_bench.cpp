@@ -1,6 +1,7 @@
 // Drawing the schematic of the heaviest system the model can hold: eight
 // venetian blinds whose slat pitch rounds to nothing, 1001 curved slats of
 // 14 segments each, every paint.
+#include "heaviest_system.h"
 #include "model/defaults.h"
 #include "view/schematic.h"
 
@@ -21,17 +22,7 @@ class CountingCanvas : public zid::Canvas {
 };
 
 void BM_PaintEightCurvedBlinds(benchmark::State& state) {
-    zid::LayerSystem sys;
-    sys.LayerCount = 8;
-    for (int j = 1; j <= 8; ++j) {
-        zid::Layer& l = sys.Layers[j];
-        l.Type = "VBD";
-        l.SlatWidth = 0.016;
-        l.SlatSpacing = 0.0001;
-        l.SlatWoverR = 0.5;
-    }
-    for (int i = 1; i <= 7; ++i)
-        zid::SetDefaultGap(sys, i);
+    const zid::LayerSystem sys = HeaviestSystem();
     zid::MainWindowMarks marks;
     marks.reset({240, 240, 240});
     const zid::MainGeometry geo = zid::LayoutMainWindow(1920, 1017);

@@ -4,8 +4,8 @@
 
 #include "files/gasfile.h"
 #include "files/library.h"
-#include "files/linereader.h"
 #include "files/readercheck.h"
+#include "files/textfile.h"
 #include "model/model.h"
 
 #include <cstdio>
@@ -22,7 +22,8 @@ const char* const CheckHelp =
     "  *.glz, *.vbd, *.drp, *.rld, *.bug   layer library: listed, and every layer\n"
     "                                      taken as the library dialog's OK does\n"
     "  *.gas                               user-defined gas file\n"
-    "The exit status is 1 when any file failed.\n"
+    "The exit status is 1 when any file failed. The temporary files of an\n"
+    "unfinished save (NAME.zidtmp-XXXXXX) are passed over.\n"
     "\n"
     "--for toolkit|esp-r also says what the calculation program's reader of that\n"
     "dialect will make of each system file that loads, one line per finding:\n"
@@ -39,22 +40,23 @@ namespace {
 
 // Empty when every layer of the library can be listed and taken.
 std::string CheckLibrary(LayerKind kind, const std::string& path) {
-    const LibraryListing listing = ListLibraryFile(kind, path);
+    std::string error;
+    const auto text = ReadLibraryFile(path, error);
+    if (!text)
+        return error;
+    const LibraryListing listing = ListLibraryText(kind, *text, path);
     if (!listing.ok)
         return listing.error;
-    LineReader reader(path);
-    if (!reader.isOpen())
-        return reader.error();
-    std::string record;
+    TextLines walk(*text);
+    std::string_view record;
     for (int line = 1; line <= static_cast<int>(listing.lines.size()); ++line) {
-        if (!reader.next(record))
-            return reader.failed() ? reader.error() : std::string();
+        if (!walk.next(record))
+            return "";
         ScrapLayer scrap;
         std::string what;
         if (!ReadLibraryRecord(kind, record, scrap, what)) {
             // The message the library dialog's OK gives for this layer.
-            std::string error;
-            if (TakeLibraryLayer(kind, path, line, scrap, error))
+            if (TakeLibraryLayerFromText(kind, *text, path, line, scrap, error))
                 return "";
             return error;
         }
@@ -83,6 +85,10 @@ int RunCheck(const std::vector<std::string>& args) {
 
     bool allOk = true;
     for (const std::string& path : a.positional) {
+        // What an unfinished save left (NAME.zidtmp-XXXXXX) is no file of the
+        // user's, also when a pattern like ZELsystems/* names it.
+        if (IsTempFileName(BaseName(path)))
+            continue;
         LayerKind libraryKind = LayerKind::Unknown;
         std::string error;
         std::vector<ReaderFinding> findings;
@@ -109,16 +115,16 @@ int RunCheck(const std::vector<std::string>& args) {
         }
         if (error.empty() && !findings.empty()) {
             for (const ReaderFinding& f : findings)
-                std::printf("%s: %s\n", path.c_str(), FindingLine(f).c_str());
+                Print(path + ": " + FindingLine(f) + "\n");
         } else if (error.empty()) {
-            std::printf("%s: ok\n", path.c_str());
+            Print(path + ": ok\n");
         } else {
             allOk = false;
             // One line per file, whatever the message holds.
             for (char& c : error)
                 if (c == '\n' || c == '\r')
                     c = ' ';
-            std::printf("%s: %s\n", path.c_str(), error.c_str());
+            Print(path + ": " + error + "\n");
         }
         std::fflush(stdout);
     }

@@ -1,6 +1,6 @@
 #include "files/gasfile.h"
 
-#include "files/linereader.h"
+#include "files/numberforms.h"
 #include "files/textfile.h"
 #include "gas/mixture.h"
 #include "model/numtext.h"
@@ -15,8 +15,16 @@ std::string Field(const std::string& line) {
 
 } // namespace
 
-GasFileResult ParseGasFile(const std::string& text, const std::string& path) {
-    return ParseGasLines(SplitLines(text), path);
+GasFileResult ParseGasFile(std::string_view text, const std::string& path) {
+    std::vector<std::string> lines;
+    if (!LeadingLines(text, GasFileLines, GasFileBytes, lines)) {
+        GasFileResult r;
+        r.error = "\"" + path + "\" is too large to be a gas file: its first " +
+                  std::to_string(GasFileLines) + " lines take more than " +
+                  std::to_string(GasFileBytes) + " bytes.";
+        return r;
+    }
+    return ParseGasLines(lines, path);
 }
 
 GasFileResult ParseGasLines(const std::vector<std::string>& lines, const std::string& path) {
@@ -50,6 +58,9 @@ GasFileResult ParseGasLines(const std::vector<std::string>& lines, const std::st
         if (!number)
             return fail(k + 2, "the " + std::string(What[k]) + " \"" + field +
                                    "\" in columns 1 to 15 is not a number.");
+        if (!WithinFileRange(*number))
+            return fail(k + 2, "the " + std::string(What[k]) +
+                                   " in columns 1 to 15: " + OutOfFileRange(*number));
         v[k] = *number;
     }
     GasProps g;
@@ -90,38 +101,10 @@ GasFileResult ParseGasLines(const std::vector<std::string>& lines, const std::st
 
 GasFileResult ReadGasFile(const std::string& path) {
     GasFileResult failed;
-    int count = 0;
-    {
-        LineReader reader(path, 0);
-        if (!reader.isOpen()) {
-            failed.error = reader.error();
-            return failed;
-        }
-        while (count < GasFileCountLimit && reader.skip())
-            ++count;
-        if (reader.failed()) {
-            failed.error = reader.error();
-            return failed;
-        }
-    }
-    std::vector<std::string> lines;
-    if (count >= GasFileLines) {
-        LineReader reader(path, GasFileColumns);
-        if (!reader.isOpen()) {
-            failed.error = reader.error();
-            return failed;
-        }
-        std::string line;
-        while (static_cast<int>(lines.size()) < GasFileLines && reader.next(line))
-            lines.push_back(line);
-        if (reader.failed()) {
-            failed.error = reader.error();
-            return failed;
-        }
-    } else {
-        lines.resize(static_cast<std::size_t>(count));
-    }
-    return ParseGasLines(lines, path);
+    const auto text = ReadFileStart(path, GasFileBytes + 1, failed.error);
+    if (!text)
+        return failed;
+    return ParseGasFile(*text, path);
 }
 
 void UseGasFile(LayerSystem& sys, const GasFileResult& gas) {

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
@@ -184,6 +185,17 @@ void SetUpScrollBar(QScrollBar& bar) {
     bar.setInvertedControls(false);
     bar.setFocusPolicy(Qt::StrongFocus);
     new ScrollBarFocusMark(bar);
+}
+
+QLineEdit* ReadOnlyBox(QWidget* parent, const char* objectName, const QString& text,
+                       const QRect& geometry) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(objectName);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignCenter);
+    box->setGeometry(geometry);
+    box->setCursorPosition(0);
+    return box;
 }
 
 } // namespace zid

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
 
 class QDialog;
+class QLineEdit;
 class QScrollBar;
 class QWidget;
 
@@ -20,6 +22,15 @@ constexpr int Px(int twips) {
 }
 
 QFont PointFont(const QFont& base, double points);
+
+// A rectangle given in twips, in pixels.
+inline QRect TwipsRect(int left, int top, int width, int height) {
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+// A read-only text box with centred text, shown from its first character.
+QLineEdit* ReadOnlyBox(QWidget* parent, const char* objectName, const QString& text,
+                       const QRect& geometry);
 
 // A fixed-size modal dialog of the given client size in twips, with a title
 // and no minimise, maximise or close box: it ends only through its buttons.

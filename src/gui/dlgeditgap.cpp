@@ -22,20 +22,6 @@ QString FromText(const std::string& s) {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QRect TwipsRect(int left, int top, int width, int height) {
-    return QRect(Px(left), Px(top), Px(width), Px(height));
-}
-
-QLineEdit* ReadOnlyBox(QWidget* parent, const char* objectName, const QString& text,
-                       const QRect& geometry) {
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(objectName);
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignCenter);
-    box->setGeometry(geometry);
-    return box;
-}
-
 QScrollBar* Bar(QWidget* parent, const char* objectName, int min, int max, int small, int large,
                 int value, const QRect& geometry) {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);

@@ -36,17 +36,6 @@ constexpr Option Options[5] = {
     {"chkBUG", "Insect Screen", LayerKind::InsectScreen},
 };
 
-QLineEdit* ReadOnlyBox(QWidget* parent, const char* objectName, const QString& text,
-                       const QRect& geometry) {
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(objectName);
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignCenter);
-    box->setGeometry(geometry);
-    box->setCursorPosition(0);
-    return box;
-}
-
 } // namespace
 
 DlgEditLayer::DlgEditLayer(const std::string& programFolder, ScrapLayer& scrap, QWidget* parent)

@@ -22,21 +22,6 @@ std::string ToText(const QLineEdit* box) {
     return box->text().toStdString();
 }
 
-QRect TwipsRect(int left, int top, int width, int height) {
-    return QRect(Px(left), Px(top), Px(width), Px(height));
-}
-
-QLineEdit* ReadOnlyBox(QWidget* parent, const char* objectName, const QString& text,
-                       const QRect& geometry) {
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(objectName);
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignCenter);
-    box->setGeometry(geometry);
-    box->setCursorPosition(0);
-    return box;
-}
-
 QLabel* Label(QWidget* parent, const char* objectName, const QString& text, const QRect& geometry,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = new QLabel(text, parent);

@@ -6,6 +6,7 @@
 #include "gui/qpaintercanvas.h"
 #include "model/scrap.h"
 #include "support/scripted_interaction.h"
+#include "support/widgets.h"
 #include "view/recordingcanvas.h"
 
 #include <QApplication>
@@ -17,24 +18,11 @@
 #include <QtTest>
 
 using namespace zid;
+using zid::test::Child;
+using zid::test::Shown;
+using zid::test::Text;
 
 namespace {
-
-template <typename T> T* Child(QWidget& parent, const char* name) {
-    T* w = parent.findChild<T*>(name);
-    if (!w)
-        qFatal("no control %s in %s", name, qPrintable(parent.objectName()));
-    return w;
-}
-
-QString Text(QWidget& dialog, const char* name) {
-    return Child<QLineEdit>(dialog, name)->text();
-}
-
-// Controls shown (true) or hidden (false) as the dialog would show them.
-bool Shown(QWidget& dialog, const char* name) {
-    return !Child<QWidget>(dialog, name)->isHidden();
-}
 
 ScrapLayer Glazing() {
     ScrapLayer s;
@@ -428,9 +416,9 @@ void TestExaminers::oddRecordsStillPaint() {
     }
 }
 
-// Pictures of every view for a look (written when ZIDODEZ_GRAB_DIR is set).
+// Pictures of every view for a look (written when ZIDODEZ_SCREENSHOT_DIR is set).
 void TestExaminers::grabEveryView() {
-    const QString dir = qEnvironmentVariable("ZIDODEZ_GRAB_DIR");
+    const QString dir = qEnvironmentVariable("ZIDODEZ_SCREENSHOT_DIR");
     struct Shot {
         ScrapLayer scrap;
         QStringList options;

@@ -10,6 +10,7 @@
 #include "model/numtext.h"
 #include "model/scrap.h"
 #include "support/scripted_interaction.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -23,19 +24,11 @@
 #include <functional>
 
 using namespace zid;
+using zid::test::Child;
+using zid::test::Shown;
+using zid::test::Text;
 
 namespace {
-
-template <typename T> T* Child(QWidget& parent, const char* name) {
-    T* w = parent.findChild<T*>(name);
-    if (!w)
-        qFatal("no control %s in %s", name, qPrintable(parent.objectName()));
-    return w;
-}
-
-QString Text(QWidget& d, const char* box) {
-    return Child<QLineEdit>(d, box)->text();
-}
 
 QScrollBar* Bar(QWidget& d, const char* name) {
     return Child<QScrollBar>(d, name);
@@ -77,7 +70,7 @@ void Keep(QWidget& d, const char* file) {
     const QImage image = d.grab().toImage();
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), d.size() * image.devicePixelRatio());
-    const QString shots = qEnvironmentVariable("ZIDODEZ_SCREENSHOTS");
+    const QString shots = qEnvironmentVariable("ZIDODEZ_SCREENSHOT_DIR");
     if (!shots.isEmpty())
         image.save(shots + "/" + file);
 }

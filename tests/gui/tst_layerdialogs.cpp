@@ -6,6 +6,7 @@
 #include "gui/interaction.h"
 #include "model/scrap.h"
 #include "support/scripted_interaction.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,15 +23,9 @@
 #include <map>
 
 using namespace zid;
+using zid::test::Child;
 
 namespace {
-
-template <typename T> T* Child(QWidget& parent, const char* name) {
-    T* w = parent.findChild<T*>(name);
-    if (!w)
-        qFatal("no control %s in %s", name, qPrintable(parent.objectName()));
-    return w;
-}
 
 void Click(QWidget& parent, const char* name) {
     QPushButton* b = Child<QPushButton>(parent, name);
@@ -534,9 +529,9 @@ class TestLayerDialogs : public QObject {
     }
 
     // Both dialogs with the sample glazing library, saved for a look when
-    // ZIDODEZ_SCREENSHOTS names a folder.
+    // ZIDODEZ_SCREENSHOT_DIR names a folder.
     void screenshotsWithTheSampleLibrary() {
-        const QString shots = qEnvironmentVariable("ZIDODEZ_SCREENSHOTS");
+        const QString shots = qEnvironmentVariable("ZIDODEZ_SCREENSHOT_DIR");
         ScrapLayer scrap = ClearGlazing();
         scrap.Name = "Sample clear 4mm                ";
         scrap.Number = "  902";

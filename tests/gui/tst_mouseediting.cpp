@@ -7,6 +7,7 @@
 #include "gui/mainwindow.h"
 #include "model/defaults.h"
 #include "support/scripted_interaction.h"
+#include "support/widgets.h"
 #include "view/layout.h"
 
 #include <QApplication>
@@ -26,15 +27,10 @@
 #include <memory>
 
 using namespace zid;
+using zid::test::Child;
+using zid::test::Text;
 
 namespace {
-
-template <typename T> T* Child(QObject& parent, const char* name) {
-    T* w = parent.findChild<T*>(name);
-    if (!w)
-        qFatal("no control %s in %s", name, qPrintable(parent.objectName()));
-    return w;
-}
 
 void Click(QObject& parent, const char* name) {
     Child<QPushButton>(parent, name)->click();

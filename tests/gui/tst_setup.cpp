@@ -48,9 +48,9 @@ void Press(QDialog& d, const char* name) {
     b->click();
 }
 
-// Keeps a picture of a dialog for a look, when ZIDODEZ_GRAB names a folder.
+// Keeps a picture of a dialog for a look, when ZIDODEZ_SCREENSHOT_DIR names a folder.
 void Grab(QWidget& w) {
-    const QByteArray folder = qgetenv("ZIDODEZ_GRAB");
+    const QByteArray folder = qgetenv("ZIDODEZ_SCREENSHOT_DIR");
     if (!folder.isEmpty())
         w.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(w.objectName() + ".png"));
 }
