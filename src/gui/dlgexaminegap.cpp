@@ -152,7 +152,9 @@ DlgExamineGap::DlgExamineGap(const ScrapGap& scrap, QWidget* parent) : QDialog(p
     auto* okButton = new QPushButton("OK", this);
     okButton->setObjectName("OKButton");
     okButton->setGeometry(TwipsRect(8280, 4200, 1455, 735));
-    okButton->setDefault(true);
+    // Neither Enter nor Escape presses it.
+    okButton->setAutoDefault(false);
+    okButton->setDefault(false);
     connect(okButton, &QPushButton::clicked, this, &DlgExamineGap::accept);
 
     connect(hsbTC_, &QScrollBar::valueChanged, this, &DlgExamineGap::onTemperature);

@@ -21,6 +21,8 @@ class DlgExamineGap : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // Escape does nothing: the examiner closes only through its OK button.
+    void reject() override {}
 
   private:
     void onTemperature(int tCelsius);

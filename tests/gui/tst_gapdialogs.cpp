@@ -519,6 +519,23 @@ class TestGapDialogs : public QObject {
         QCOMPARE(scrap.Spacing, std::string("0.2"));
     }
 
+    void examinerClosesOnlyThroughOk() {
+        ScrapGap scrap = DefaultScrap(1);
+        DlgExamineGap d(scrap);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QPushButton* ok = Child<QPushButton>(d, "OKButton");
+        QVERIFY(!ok->isDefault() && !ok->autoDefault());
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(&d, key);
+            QVERIFY(d.isVisible());
+        }
+        QVERIFY(!d.close());
+        ok->click();
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
     void examinerLayout() {
         ScrapGap scrap = DefaultScrap(1);
         DlgExamineGap d(scrap);
