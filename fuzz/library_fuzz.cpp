@@ -1,26 +1,21 @@
 // Library files of any content: listing and taking layers must not crash,
 // the list must have one line per record line (at most 10 001), and every
-// list line and every layer taken must be consistent with its record.
+// list line and every layer taken must be consistent with its record. A
+// layer taken goes into a system that saves and loads again with the layer's
+// values as the file's number forms keep them.
 #include "files/library.h"
 #include "files/textfile.h"
+#include "fuzzcheck.h"
 #include "model/numtext.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
 using namespace zid;
+using namespace zid::fuzz;
 
 namespace {
-
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "library_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string Padded(const std::string& line, std::size_t from, std::size_t width) {
     std::string s = from < line.size() ? line.substr(from, width) : std::string();
@@ -53,7 +48,8 @@ void CheckListLine(LayerKind kind, const std::string& record, std::string_view l
     Check(listed == expected, "list line differs from its record");
 }
 
-void CheckTake(LayerKind kind, const std::string& record) {
+// Whether the record was taken.
+bool CheckTake(LayerKind kind, const std::string& record, bool writeBack) {
     ScrapLayer scrap;
     scrap.SetReset = "notset";
     const ScrapLayer before = scrap;
@@ -64,7 +60,7 @@ void CheckTake(LayerKind kind, const std::string& record) {
         Check(record.size() < static_cast<std::size_t>(LibraryRecordLength(kind)) ||
                   error.rfind("the line has ", 0) != 0,
               "a whole record refused as too short");
-        return;
+        return false;
     }
     Check(record.size() >= static_cast<std::size_t>(LibraryRecordLength(kind)),
           "a short record was taken");
@@ -75,6 +71,14 @@ void CheckTake(LayerKind kind, const std::string& record) {
     // Every field of the kind holds a number the main window can take.
     Layer layer;
     Check(ScrapToLayer(scrap, layer), "the main window cannot take the layer");
+    if (writeBack) {
+        static const LayerSystem startUp = StartUpSystem();
+        LayerSystem sys = startUp;
+        sys.LayerCount = 1;
+        sys.Layers[1] = layer;
+        CheckWritesBack(sys);
+    }
+    return true;
 }
 
 } // namespace
@@ -99,9 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LibraryListing listing = ListLibraryFile(kind, path);
     Check(listing.ok, "cannot list");
     Check(listing.lines.size() == expected, "wrong number of list lines");
+    int writtenBack = 0;
     for (std::size_t i = 0; i < expected; ++i) {
         CheckListLine(kind, lines[i], listing.lines[i]);
-        CheckTake(kind, lines[i]);
+        // Saving is far slower than taking: a few layers of a file are enough.
+        if (CheckTake(kind, lines[i], writtenBack < 3))
+            ++writtenBack;
     }
     if (expected > 0) {
         ScrapLayer a, b;
