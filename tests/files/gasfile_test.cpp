@@ -123,7 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadGas{"zero viscosity", Replace({{7, "0"}, {8, "0"}}),
                "line 7: the viscosity a + b*T must be greater than 0", false},
         BadGas{"viscosity negative at -20 C", Replace({{8, "-1e-5"}}),
-               "line 7: the viscosity a + b*T must be greater than 0", false}),
+               "line 7: the viscosity a + b*T must be greater than 0", false},
+        // Found by fuzzing: a system saved with this gas wrote its mass as
+        // 000.0000 and could not be loaded in a new session.
+        BadGas{"mass that a system file keeps as 0", Replace({{2, "3.8628E-05"}}),
+               "line 2: as a saved system keeps the gas (the molecular mass to four decimals, "
+               "each coefficient to four significant digits), the molecular mass must be greater "
+               "than 0.",
+               false},
+        BadGas{"viscosity that a system file keeps as 0 when cold",
+               Replace({{7, "-1.23456e-2"}, {8, "4.87702e-5"}}),
+               "line 7: as a saved system keeps the gas", false}),
     [](const ::testing::TestParamInfo<BadGas>& tp) {
         std::string n = tp.param.what;
         for (char& ch : n)
