@@ -10,7 +10,7 @@
 
 #include <cstdint>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 
 using namespace zid;
 using namespace zid::fuzz;
@@ -88,19 +88,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const auto& kinds = LibraryKinds();
     const LayerKind kind = kinds[data[0] % kinds.size()].kind;
-    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-
-    static const std::string path = "/tmp/zid_library_fuzz_" + std::to_string(getpid()) + ".lib";
-    std::string error;
-    Check(WriteTextAtomically(path, text, error), "cannot write the input file");
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::string path = "fuzz.lib";
 
     const std::vector<std::string> lines = SplitLines(text);
     const std::size_t expected = lines.size() < MaxLibraryLines ? lines.size() : MaxLibraryLines;
+    const bool fits = text.size() <= MaxLibraryBytes;
     int counted = 0;
-    Check(CountLibraryLines(path, counted, error), "cannot count");
+    std::string error;
+    Check(CountLibraryText(text, path, counted, error) == fits, "cannot count");
+    if (!fits)
+        return 0;
     Check(static_cast<std::size_t>(counted) == expected, "wrong line count");
 
-    const LibraryListing listing = ListLibraryFile(kind, path);
+    const LibraryListing listing = ListLibraryText(kind, text, path);
     Check(listing.ok, "cannot list");
     Check(listing.lines.size() == expected, "wrong number of list lines");
     int writtenBack = 0;
@@ -110,13 +111,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (CheckTake(kind, lines[i], writtenBack < 3))
             ++writtenBack;
     }
-    if (expected > 0) {
+    const int last = static_cast<int>(expected);
+    if (last > 0) {
         ScrapLayer a, b;
         std::string e1, e2;
-        const bool took = TakeLibraryLayer(kind, path, static_cast<int>(expected), a, e1);
+        const bool took = TakeLibraryLayerFromText(kind, text, path, last, a, e1);
         Check(took == ReadLibraryRecord(kind, lines[expected - 1], b, e2),
               "taking from the file differs from reading the line");
         Check(a == b, "taking from the file gives another record");
+        Check(took || e1.find("line " + std::to_string(last) + " of the library file \"" + path +
+                              "\"") != std::string::npos,
+              "a refused take does not name the line and the file");
+    }
+    for (int beyond : {0, last + 1}) {
+        ScrapLayer untouched;
+        std::string e;
+        Check(!TakeLibraryLayerFromText(kind, text, path, beyond, untouched, e) && !e.empty() &&
+                  untouched == ScrapLayer{},
+              "a line the file does not have was taken");
     }
     return 0;
 }

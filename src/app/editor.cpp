@@ -22,7 +22,9 @@ std::vector<std::string> StartUp(Editor& editor, const std::string& programFolde
     sys.setPrefs(Preferences{});
     const std::string path = editor.preferencesPath();
     bool readable = true;
-    if (!FileExists(path)) {
+    // Only when nothing at all stands at the path is the file made: a folder,
+    // a pipe or a device of that name is left alone, and reading it says why.
+    if (!PathExists(path)) {
         std::string error;
         if (!WritePreferences(path, sys.prefs(), error)) {
             messages.push_back(error);

@@ -4,8 +4,8 @@
 
 #include "files/gasfile.h"
 #include "files/library.h"
-#include "files/linereader.h"
 #include "files/readercheck.h"
+#include "files/textfile.h"
 #include "model/model.h"
 
 #include <cstdio>
@@ -39,22 +39,23 @@ namespace {
 
 // Empty when every layer of the library can be listed and taken.
 std::string CheckLibrary(LayerKind kind, const std::string& path) {
-    const LibraryListing listing = ListLibraryFile(kind, path);
+    std::string error;
+    const auto text = ReadLibraryFile(path, error);
+    if (!text)
+        return error;
+    const LibraryListing listing = ListLibraryText(kind, *text, path);
     if (!listing.ok)
         return listing.error;
-    LineReader reader(path);
-    if (!reader.isOpen())
-        return reader.error();
-    std::string record;
+    TextLines walk(*text);
+    std::string_view record;
     for (int line = 1; line <= static_cast<int>(listing.lines.size()); ++line) {
-        if (!reader.next(record))
-            return reader.failed() ? reader.error() : std::string();
+        if (!walk.next(record))
+            return "";
         ScrapLayer scrap;
         std::string what;
         if (!ReadLibraryRecord(kind, record, scrap, what)) {
             // The message the library dialog's OK gives for this layer.
-            std::string error;
-            if (TakeLibraryLayer(kind, path, line, scrap, error))
+            if (TakeLibraryLayerFromText(kind, *text, path, line, scrap, error))
                 return "";
             return error;
         }
@@ -109,16 +110,16 @@ int RunCheck(const std::vector<std::string>& args) {
         }
         if (error.empty() && !findings.empty()) {
             for (const ReaderFinding& f : findings)
-                std::printf("%s: %s\n", path.c_str(), FindingLine(f).c_str());
+                Print(path + ": " + FindingLine(f) + "\n");
         } else if (error.empty()) {
-            std::printf("%s: ok\n", path.c_str());
+            Print(path + ": ok\n");
         } else {
             allOk = false;
             // One line per file, whatever the message holds.
             for (char& c : error)
                 if (c == '\n' || c == '\r')
                     c = ' ';
-            std::printf("%s: %s\n", path.c_str(), error.c_str());
+            Print(path + ": " + error + "\n");
         }
         std::fflush(stdout);
     }

@@ -3,8 +3,10 @@
 // the exit status: 0 on success, 1 on bad input, 2 on a usage error.
 #pragma once
 
+#include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zid::cli {
@@ -13,8 +15,16 @@ inline constexpr int Success = 0;
 inline constexpr int BadInput = 1;
 inline constexpr int UsageError = 2;
 
-// Prints "zidodez-cli: message" to standard error and returns status.
+// Prints "zidodez-cli: message" to standard error, on one line and with
+// every character shown (Visible), and returns status.
 int Fail(int status, const std::string& message);
+
+// Text as it can be printed whole: a NUL shows as \0 and every other
+// control character but tab and line feed as \xHH, so that a name or a
+// message is never cut short or garbled on the terminal.
+std::string Visible(std::string_view text);
+// Prints Visible(text) to a stream.
+void Print(std::string_view text, std::FILE* to = stdout);
 // A usage error of a command: the message and where to find help.
 int Usage(const std::string& command, const std::string& message);
 

@@ -13,8 +13,32 @@ int Fail(int status, const std::string& message) {
     for (char& c : line)
         if (c == '\n' || c == '\r')
             c = ' ';
-    std::fprintf(stderr, "zidodez-cli: %s\n", line.c_str());
+    Print("zidodez-cli: " + line + "\n", stderr);
     return status;
+}
+
+std::string Visible(std::string_view text) {
+    static const char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u == 0) {
+            out += "\\0";
+        } else if ((u < 0x20 && c != '\t' && c != '\n') || u == 0x7f) {
+            out += "\\x";
+            out += Hex[u >> 4];
+            out += Hex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void Print(std::string_view text, std::FILE* to) {
+    const std::string shown = Visible(text);
+    std::fwrite(shown.data(), 1, shown.size(), to);
 }
 
 int Usage(const std::string& command, const std::string& message) {

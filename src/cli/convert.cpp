@@ -50,7 +50,7 @@ int RunConvert(const std::vector<std::string>& args) {
     // What the reader of that dialect will refuse, misread or report; the
     // file is written all the same.
     for (const ReaderFinding& f : CheckForReader(sys, format))
-        std::fprintf(stderr, "%s: %s\n", a.positional[1].c_str(), FindingLine(f).c_str());
+        Print(a.positional[1] + ": " + FindingLine(f) + "\n", stderr);
     if (!SaveSystemFile(a.positional[1], sys, error))
         return Fail(BadInput, "convert: " + error);
     return Success;

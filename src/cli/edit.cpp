@@ -382,7 +382,7 @@ int RunEdit(const std::vector<std::string>& args) {
     if (!LoadSystem(in, editor.System, error))
         return Fail(BadInput, "edit: " + error);
     if (!format) {
-        auto text = ReadWholeFile(in, error);
+        auto text = ReadWholeFile(in, error, MaxSystemFileBytes);
         if (!text)
             return Fail(BadInput, "edit: " + error);
         format = DialectOf(*text);

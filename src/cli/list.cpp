@@ -44,7 +44,7 @@ int RunList(const std::vector<std::string>& args) {
         out += '\n';
     }
     out += LayerListLabel(kind, static_cast<int>(listing.lines.size())) + "\n";
-    std::fputs(out.c_str(), stdout);
+    Print(out);
     return Success;
 }
 

@@ -154,7 +154,7 @@ int RunMix(const std::vector<std::string>& args) {
         line("cp", f.Cp);
         line("rho", f.Rho);
     }
-    std::fputs(out.c_str(), stdout);
+    Print(out);
     return Success;
 }
 

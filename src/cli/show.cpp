@@ -107,7 +107,7 @@ int RunShow(const std::vector<std::string>& args) {
     }
     out += "Total thickness: " + Millimetres(total) + "\n";
     out += "User-defined gas: " + TrimmedText(sys.UDGasName) + "\n";
-    std::fputs(out.c_str(), stdout);
+    Print(out);
     return Success;
 }
 

@@ -1,6 +1,5 @@
 #include "files/gasfile.h"
 
-#include "files/linereader.h"
 #include "files/numberforms.h"
 #include "files/textfile.h"
 #include "gas/mixture.h"
@@ -66,8 +65,16 @@ GasProps AsSystemFileKeepsIt(const GasProps& g) {
 
 } // namespace
 
-GasFileResult ParseGasFile(const std::string& text, const std::string& path) {
-    return ParseGasLines(SplitLines(text), path);
+GasFileResult ParseGasFile(std::string_view text, const std::string& path) {
+    std::vector<std::string> lines;
+    if (!LeadingLines(text, GasFileLines, GasFileBytes, lines)) {
+        GasFileResult r;
+        r.error = "\"" + path + "\" is too large to be a gas file: its first " +
+                  std::to_string(GasFileLines) + " lines take more than " +
+                  std::to_string(GasFileBytes) + " bytes.";
+        return r;
+    }
+    return ParseGasLines(lines, path);
 }
 
 GasFileResult ParseGasLines(const std::vector<std::string>& lines, const std::string& path) {
@@ -131,38 +138,10 @@ GasFileResult ParseGasLines(const std::vector<std::string>& lines, const std::st
 
 GasFileResult ReadGasFile(const std::string& path) {
     GasFileResult failed;
-    int count = 0;
-    {
-        LineReader reader(path, 0);
-        if (!reader.isOpen()) {
-            failed.error = reader.error();
-            return failed;
-        }
-        while (count < GasFileCountLimit && reader.skip())
-            ++count;
-        if (reader.failed()) {
-            failed.error = reader.error();
-            return failed;
-        }
-    }
-    std::vector<std::string> lines;
-    if (count >= GasFileLines) {
-        LineReader reader(path, GasFileColumns);
-        if (!reader.isOpen()) {
-            failed.error = reader.error();
-            return failed;
-        }
-        std::string line;
-        while (static_cast<int>(lines.size()) < GasFileLines && reader.next(line))
-            lines.push_back(line);
-        if (reader.failed()) {
-            failed.error = reader.error();
-            return failed;
-        }
-    } else {
-        lines.resize(static_cast<std::size_t>(count));
-    }
-    return ParseGasLines(lines, path);
+    const auto text = ReadFileStart(path, GasFileBytes + 1, failed.error);
+    if (!text)
+        return failed;
+    return ParseGasFile(*text, path);
 }
 
 void UseGasFile(LayerSystem& sys, const GasFileResult& gas) {

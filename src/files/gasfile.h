@@ -6,15 +6,19 @@
 
 #include "model/model.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zid {
 
 inline constexpr int GasFileLines = 8;
 inline constexpr int GasFileColumns = 15;
-// Reading a gas file first counts its lines, up to this many.
-inline constexpr int GasFileCountLimit = 10001;
+// The eight lines that are read must lie within this many bytes, a
+// kilobyte a line: only 15 columns of each count, and a longer file is
+// refused rather than read. Lines after the eighth are never read.
+inline constexpr std::size_t GasFileBytes = GasFileLines * 1024;
 // The folder below the program folder that holds the gas files, and their
 // pattern.
 inline constexpr const char* GasFolderName = "GASfiles";
@@ -35,12 +39,12 @@ struct GasFileResult {
 // fitting temperatures is not positive: the mixture calculation cannot use
 // such a gas.
 // A negative conductivity intercept is a usable fit (carbon dioxide has one).
-GasFileResult ParseGasFile(const std::string& text, const std::string& path);
+// The text may be a whole file or its first GasFileBytes + 1 bytes; only its
+// first eight lines are read.
+GasFileResult ParseGasFile(std::string_view text, const std::string& path);
 GasFileResult ParseGasLines(const std::vector<std::string>& lines, const std::string& path);
-// Reads a gas file in two passes: the lines are counted (up to
-// GasFileCountLimit), and only when there are at least eight are the first
-// eight read, of each no more than its first 15 characters. A huge file is
-// never held whole.
+// Reads the first GasFileBytes + 1 bytes of a gas file and parses them as
+// ParseGasFile does. A pipe, a device or a folder is refused with a message.
 GasFileResult ReadGasFile(const std::string& path);
 
 // Makes a gas that was read gas 6 of the system's gas table and its name the

@@ -1,6 +1,6 @@
 #include "files/library.h"
 
-#include "files/linereader.h"
+#include "files/textfile.h"
 #include "model/numtext.h"
 
 #include <algorithm>
@@ -16,10 +16,6 @@ namespace zid {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Library records are never longer than this where they are read; anything
-// beyond is ignored.
-constexpr std::size_t KeptLineLength = 256;
 
 struct ValueField {
     const char* name;
@@ -362,44 +358,58 @@ LibraryFolderListing ListLibraryFiles(const std::string& folder, const std::stri
     return out;
 }
 
-bool CountLibraryLines(const std::string& path, int& count, std::string& error) {
+std::optional<std::string> ReadLibraryFile(const std::string& path, std::string& error) {
+    return ReadFileStart(path, MaxLibraryBytes + 1, error);
+}
+
+bool CountLibraryText(std::string_view text, const std::string& path, int& count,
+                      std::string& error) {
     count = 0;
-    LineReader reader(path, 0);
-    if (!reader.isOpen()) {
-        error = reader.error();
-        return false;
-    }
-    while (count < MaxLibraryLines && reader.skip())
+    TextLines walk(text);
+    std::string_view line;
+    while (count < MaxLibraryLines && walk.next(line)) {
+        if (walk.consumed() > MaxLibraryBytes)
+            break;
         ++count;
-    if (reader.failed()) {
-        error = reader.error();
+    }
+    if (walk.consumed() > MaxLibraryBytes ||
+        (count < MaxLibraryLines && text.size() > MaxLibraryBytes)) {
         count = 0;
+        error = "\"" + path + "\" is too large to be a library file: its first " +
+                std::to_string(MaxLibraryLines) + " lines take more than " +
+                std::to_string(MaxLibraryBytes) + " bytes.";
         return false;
     }
     return true;
 }
 
-LibraryListing ListLibraryFile(LayerKind kind, const std::string& path) {
+bool CountLibraryLines(const std::string& path, int& count, std::string& error) {
+    count = 0;
+    const auto text = ReadLibraryFile(path, error);
+    return text && CountLibraryText(*text, path, count, error);
+}
+
+LibraryListing ListLibraryText(LayerKind kind, std::string_view text, const std::string& path) {
     LibraryListing out;
     int n = 0;
-    if (!CountLibraryLines(path, n, out.error))
+    if (!CountLibraryText(text, path, n, out.error))
         return out;
     // A glazing line is some 70 characters; the text grows if need be.
     out.lines.reserve(static_cast<std::size_t>(n), static_cast<std::size_t>(n) * 72);
-    if (n > 0) {
-        LineReader reader(path, KeptLineLength);
-        std::string line;
-        while (static_cast<int>(out.lines.size()) < n && reader.next(line))
-            out.lines.add(kind, line);
-        if (reader.failed() || !reader.isOpen()) {
-            out.lines.clear();
-            out.error = reader.error();
-            return out;
-        }
-        // A file that shrank between the passes lists what is left of it.
-    }
+    TextLines walk(text);
+    std::string_view line;
+    while (static_cast<int>(out.lines.size()) < n && walk.next(line))
+        out.lines.add(kind, line);
     out.ok = true;
     return out;
+}
+
+LibraryListing ListLibraryFile(LayerKind kind, const std::string& path) {
+    LibraryListing out;
+    const auto text = ReadLibraryFile(path, out.error);
+    if (!text)
+        return out;
+    return ListLibraryText(kind, *text, path);
 }
 
 double SlatWidthOverRadius(double slatWidth, double slatCrown) {
@@ -465,29 +475,22 @@ bool ReadLibraryRecord(LayerKind kind, std::string_view record, ScrapLayer& scra
     return true;
 }
 
-bool TakeLibraryLayer(LayerKind kind, const std::string& path, int line, ScrapLayer& scrap,
-                      std::string& error) {
+bool TakeLibraryLayerFromText(LayerKind kind, std::string_view text, const std::string& path,
+                              int line, ScrapLayer& scrap, std::string& error) {
     std::string file = "\"";
     file += FileNameOf(path);
     file += '"';
-    LineReader reader(path, KeptLineLength);
-    if (!reader.isOpen()) {
-        error = reader.error();
+    int count = 0;
+    if (!CountLibraryText(text, path, count, error))
         return false;
-    }
-    std::string record;
-    bool found = line >= 1;
-    for (int i = 1; found && i < line; ++i)
-        found = reader.skip();
-    found = found && reader.next(record);
-    if (reader.failed()) {
-        error = reader.error();
-        return false;
-    }
-    if (!found) {
+    if (line < 1 || line > count) {
         error = "The library file " + file + " has no line " + std::to_string(line) + " any more.";
         return false;
     }
+    TextLines walk(text);
+    std::string_view record;
+    for (int i = 1; i <= line; ++i)
+        walk.next(record);
     std::string what;
     if (!ReadLibraryRecord(kind, record, scrap, what)) {
         error = "The layer on line " + std::to_string(line) + " of the library file " + file +
@@ -495,6 +498,12 @@ bool TakeLibraryLayer(LayerKind kind, const std::string& path, int line, ScrapLa
         return false;
     }
     return true;
+}
+
+bool TakeLibraryLayer(LayerKind kind, const std::string& path, int line, ScrapLayer& scrap,
+                      std::string& error) {
+    const auto text = ReadLibraryFile(path, error);
+    return text && TakeLibraryLayerFromText(kind, *text, path, line, scrap, error);
 }
 
 } // namespace zid

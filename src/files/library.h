@@ -11,6 +11,8 @@
 #include "model/model.h"
 #include "model/scrap.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,10 @@
 namespace zid {
 
 constexpr int MaxLibraryLines = 10001;
+// The lines that are counted and listed must lie within this many bytes, a
+// kilobyte a line: a record needs at most 161 columns, and a longer file is
+// refused rather than read.
+constexpr std::size_t MaxLibraryBytes = static_cast<std::size_t>(MaxLibraryLines) * 1024;
 constexpr int LibraryNameColumns = 32; // columns 1-32
 constexpr int LibraryIdColumn = 33;    // columns 33-37
 constexpr int LibraryIdColumns = 5;
@@ -69,9 +75,17 @@ struct LibraryFolderListing {
 LibraryFolderListing ListLibraryFiles(const std::string& folder, const std::string& pattern);
 bool MatchesFilePattern(std::string_view name, std::string_view pattern);
 
+// Reads the part of a library file that is counted and listed: at most
+// MaxLibraryBytes + 1 bytes, enough for the forms below that take the text to
+// decide. A pipe, a device or a folder is refused with a message.
+std::optional<std::string> ReadLibraryFile(const std::string& path, std::string& error);
+
 // Counts the lines of a file up to MaxLibraryLines. False, with a message,
-// when the file cannot be read.
+// when the file cannot be read or is too large. CountLibraryText counts the
+// lines of a file's text; `path` names the file in the message.
 bool CountLibraryLines(const std::string& path, int& count, std::string& error);
+bool CountLibraryText(std::string_view text, const std::string& path, int& count,
+                      std::string& error);
 
 // Lists a file: a counting pass, then a pass over the counted lines that
 // builds one list line per record line. N is lines.size().
@@ -104,6 +118,8 @@ struct LibraryListing {
     ListedLines lines;
 };
 LibraryListing ListLibraryFile(LayerKind kind, const std::string& path);
+// The same for a file's text held in memory; `path` names it in messages.
+LibraryListing ListLibraryText(LayerKind kind, std::string_view text, const std::string& path);
 
 // Reads one record line into a copy of `scrap`: Name (columns 1-32 as they
 // stand), Number (columns 33-37 as they stand, normalised for venetian
@@ -118,6 +134,9 @@ bool ReadLibraryRecord(LayerKind kind, std::string_view record, ScrapLayer& scra
 // ReadLibraryRecord does; the message names the file and the line.
 bool TakeLibraryLayer(LayerKind kind, const std::string& path, int line, ScrapLayer& scrap,
                       std::string& error);
+// The same for a file's text held in memory; `path` names it in messages.
+bool TakeLibraryLayerFromText(LayerKind kind, std::string_view text, const std::string& path,
+                              int line, ScrapLayer& scrap, std::string& error);
 
 // 2 W c / (c^2 + (W/2)^2); 0 for a flat slat, including W = c = 0.
 double SlatWidthOverRadius(double slatWidth, double slatCrown);

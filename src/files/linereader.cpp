@@ -1,21 +1,23 @@
 #include "files/linereader.h"
 
+#include "files/textfile.h"
+
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
+#include <unistd.h>
 
 namespace zid {
 
 LineReader::LineReader(const std::string& path, std::size_t keep)
     : keep_(keep), buffer_(64 * 1024), path_(path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error_ = "\"" + path + "\" is a folder, not a file.";
+    const int fd = OpenForReading(path, error_);
+    if (fd < 0)
         return;
-    }
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_)
+    file_ = ::fdopen(fd, "rb");
+    if (!file_) {
         error_ = "Cannot open \"" + path + "\": " + std::strerror(errno) + ".";
+        ::close(fd);
+    }
 }
 
 LineReader::~LineReader() {

@@ -1,4 +1,5 @@
-// Reads a text file line by line without holding it whole: CR LF, LF or a
+// Reads a regular text file line by line without holding it whole (it is
+// opened as OpenForReading does, so a pipe or a device is refused): CR LF, LF or a
 // lone CR end a line, a last line without an end is read too, and a final
 // line end adds no empty line (the same lines as SplitLines gives). Only the
 // first `keep` characters of a line are kept, so a file without line ends

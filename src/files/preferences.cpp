@@ -28,9 +28,15 @@ bool ValueText(const std::string& line, std::string& value) {
 
 } // namespace
 
-PreferencesResult ParsePreferences(const std::string& text, const std::string& path) {
+PreferencesResult ParsePreferences(std::string_view text, const std::string& path) {
     PreferencesResult r;
-    const auto lines = SplitLines(text);
+    std::vector<std::string> lines;
+    if (!LeadingLines(text, PreferencesLineCount, PreferencesBytes, lines)) {
+        r.error = "\"" + path + "\" is too large to be a preferences file: its first " +
+                  std::to_string(PreferencesLineCount) + " lines take more than " +
+                  std::to_string(PreferencesBytes) + " bytes. The default preferences are used.";
+        return r;
+    }
     auto fail = [&](int line, const std::string& what) {
         r.ok = false;
         r.prefs = Preferences{};
@@ -74,7 +80,7 @@ PreferencesResult ParsePreferences(const std::string& text, const std::string& p
 
 PreferencesResult ReadPreferences(const std::string& path) {
     std::string error;
-    auto text = ReadWholeFile(path, error);
+    const auto text = ReadFileStart(path, PreferencesBytes + 1, error);
     if (!text) {
         PreferencesResult r;
         r.error = error + " The default preferences are used.";

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 
 namespace zid {
@@ -200,7 +199,7 @@ namespace {
 
 class Reader {
   public:
-    Reader(const std::string& text, const std::string& fileName)
+    Reader(std::string_view text, const std::string& fileName)
         : lines_(SplitLines(text)), file_(fileName) {}
 
     const std::string& error() const { return error_; }
@@ -271,9 +270,15 @@ bool WritesAlike(const GasProps& a, const GasProps& b) {
 
 } // namespace
 
-SystemFileResult ParseSystemFile(const std::string& text, const std::string& fileName,
+SystemFileResult ParseSystemFile(std::string_view text, const std::string& fileName,
                                  const LayerSystem& current) {
     SystemFileResult result;
+    if (text.size() > MaxSystemFileBytes) {
+        result.error = "\"" + fileName +
+                       "\" is too large to be a system file: it holds more than " +
+                       std::to_string(MaxSystemFileBytes) + " bytes.";
+        return result;
+    }
     LayerSystem& sys = result.system;
     sys = current;
     Reader r(text, fileName);
@@ -484,18 +489,9 @@ SystemFileResult ParseSystemFile(const std::string& text, const std::string& fil
 
 SystemFileResult LoadSystemFile(const std::string& path, const LayerSystem& current) {
     SystemFileResult result;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > (1u << 20)) {
-        result.error = "\"" + path + "\" is too large to be a system file.";
+    const auto text = ReadFileStart(path, MaxSystemFileBytes + 1, result.error);
+    if (!text)
         return result;
-    }
-    std::string error;
-    const auto text = ReadWholeFile(path, error);
-    if (!text) {
-        result.error = error;
-        return result;
-    }
     return ParseSystemFile(*text, path, current);
 }
 

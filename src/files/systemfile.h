@@ -7,13 +7,21 @@
 #include "model/model.h"
 #include "model/scrap.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zid {
 
 inline constexpr const char* SystemFolderName = "ZELsystems";
 inline constexpr int LayerNameLength = 13; // of a layer's Name, what a file keeps
+// The largest system file that is read. A file of eight layers has 53 lines,
+// the longest of which (a venetian blind's) the program writes in 168
+// characters with its line end, some 9 kB in all; twice as many and more
+// leaves room for a long system name and molecular masses that need more
+// than eight columns.
+inline constexpr std::size_t MaxSystemFileBytes = 32u << 10;
 
 // "#" for OutputFormat 2, "" for any other.
 std::string CommentMarker(int outputFormat);
@@ -54,8 +62,11 @@ struct SystemFileResult {
 // table are taken from the file, the mixtures of the gaps are computed anew,
 // and everything else (preferences, slots above those in use, the fields of
 // other layer kinds) stays as current holds it. current itself is not changed.
-SystemFileResult ParseSystemFile(const std::string& text, const std::string& fileName,
+// A text longer than MaxSystemFileBytes is refused.
+SystemFileResult ParseSystemFile(std::string_view text, const std::string& fileName,
                                  const LayerSystem& current);
+// Reads at most MaxSystemFileBytes + 1 bytes of the file and parses them. A
+// pipe, a device or a folder is refused with a message.
 SystemFileResult LoadSystemFile(const std::string& path, const LayerSystem& current);
 // Load: replaces sys with the file's system, or leaves it exactly as it was
 // and says why.

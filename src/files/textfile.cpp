@@ -1,58 +1,179 @@
 #include "files/textfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zid {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> SplitLines(const std::string& text) {
+namespace {
+
+constexpr std::size_t TempSuffixLength = 6;
+constexpr char TempChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool IsTempChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+} // namespace
+
+std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
-    std::string current;
-    bool pending = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(current);
-            current.clear();
-            pending = false;
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            current.push_back(c);
-            pending = true;
-        }
-    }
-    if (pending)
-        lines.push_back(current);
+    TextLines walk(text);
+    std::string_view line;
+    while (walk.next(line))
+        lines.emplace_back(line);
     return lines;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        error = "\"" + path + "\" is a folder, not a file.";
+bool TextLines::next(std::string_view& line) {
+    if (pos_ >= text_.size())
+        return false;
+    std::size_t end = pos_;
+    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r')
+        ++end;
+    line = text_.substr(pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < text_.size()) {
+        if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n')
+            ++pos_;
+        ++pos_;
+    }
+    return true;
+}
+
+bool LeadingLines(std::string_view text, std::size_t maxLines, std::size_t maxBytes,
+                  std::vector<std::string>& lines) {
+    lines.clear();
+    TextLines walk(text);
+    std::string_view line;
+    while (lines.size() < maxLines && walk.consumed() <= maxBytes && walk.next(line)) {
+        if (walk.consumed() > maxBytes)
+            break;
+        lines.emplace_back(line);
+    }
+    if (walk.consumed() > maxBytes || (lines.size() < maxLines && text.size() > maxBytes)) {
+        lines.clear();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+std::string Quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
+// What a file that cannot be read is, for a message; empty for a regular
+// file.
+std::string NotAFile(mode_t mode) {
+    if (S_ISREG(mode))
+        return "";
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "no regular file";
+}
+
+} // namespace
+
+int OpenForReading(const std::string& path, std::string& error, std::size_t* size) {
+    // Opened without waiting: a pipe without a writer or a device would
+    // otherwise hold the program in open().
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = "Cannot open " + Quoted(path) + ": " + std::strerror(errno) + ".";
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error = "Cannot open " + Quoted(path) + ": " + std::strerror(errno) + ".";
+        ::close(fd);
+        return -1;
+    }
+    if (const std::string what = NotAFile(st.st_mode); !what.empty()) {
+        error = Quoted(path) + " is " + what + ", not a file.";
+        ::close(fd);
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        error = "Cannot read " + Quoted(path) + ": " + std::strerror(errno) + ".";
+        ::close(fd);
+        return -1;
+    }
+    if (size)
+        *size = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0);
+    return fd;
+}
+
+std::optional<std::string> ReadFileStart(const std::string& path, std::size_t limit,
+                                         std::string& error) {
+    std::size_t stated = 0;
+    const int fd = OpenForReading(path, error, &stated);
+    if (fd < 0)
+        return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    std::string text;
+    // The size a file states is only a hint: it may grow while it is read.
+    text.resize(std::min(limit, stated < limit ? stated + 1 : limit));
+    std::size_t have = 0;
+    for (;;) {
+        if (have == text.size()) {
+            if (have >= limit)
+                break;
+            text.resize(std::min(limit, have + std::max<std::size_t>(have, 4096)));
+        }
+        const ssize_t n = ::read(fd, text.data() + have, text.size() - have);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = "Cannot read " + Quoted(path) + ": " + std::strerror(errno) + ".";
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        have += static_cast<std::size_t>(n);
+    }
+    text.resize(have);
+    return text;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error,
+                                         std::size_t maxBytes) {
+    auto text = ReadFileStart(path, maxBytes + 1, error);
+    if (text && text->size() > maxBytes) {
+        error = Quoted(path) + " is too large: it holds more than " + std::to_string(maxBytes) +
+                " bytes.";
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "Cannot open \"" + path + "\": " + std::strerror(errno) + ".";
-        return std::nullopt;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        error = "Cannot read \"" + path + "\".";
-        return std::nullopt;
-    }
-    return ss.str();
+    return text;
+}
+
+bool IsTempFileName(std::string_view name) {
+    const std::size_t at = name.rfind(TempFileMarker);
+    if (at == std::string_view::npos || at == 0)
+        return false;
+    const std::string_view tail = name.substr(at + std::strlen(TempFileMarker));
+    return tail.size() == TempSuffixLength &&
+           std::all_of(tail.begin(), tail.end(), [](char c) { return IsTempChar(c); });
 }
 
 namespace {
@@ -87,9 +208,20 @@ bool WriteAndClose(std::FILE* f, const std::string& path, const std::string& tex
 // Writes text into something that is no regular file, such as a pipe or a
 // terminal: there is nothing to replace.
 bool WriteStraight(const std::string& path, const std::string& text, std::string& error) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    // Opened without waiting: a pipe that nobody reads is refused rather
+    // than waited on.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int flags = fd < 0 ? -1 : ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        error = "Cannot write \"" + path + "\": " + std::strerror(errno) + ".";
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    std::FILE* f = ::fdopen(fd, "wb");
     if (!f) {
         error = "Cannot write \"" + path + "\": " + std::strerror(errno) + ".";
+        ::close(fd);
         return false;
     }
     return WriteAndClose(f, path, text, error);
@@ -163,6 +295,11 @@ bool WriteLinesAtomically(const std::string& path, const std::vector<std::string
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
+}
+
+bool PathExists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
 }
 
 bool DirectoryExists(const std::string& path) {

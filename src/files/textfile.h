@@ -1,27 +1,85 @@
 // Whole-file text input and output for the data files: 8-bit text with CR LF
 // line ends. Writing goes to a temporary file beside the target that is then
 // renamed over it, so a failed write leaves the old file whole.
+//
+// Every reader opens its file through ReadFileStart: only a regular file is
+// read (a pipe or a device is refused before it can make the program wait),
+// and never more than a limit fitted to the file's format, so that no file
+// can make the program hold more than that.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zid {
 
 // Splits text into lines at LF, CR LF or a lone CR. A last line without an
 // end is kept; a final line end adds no empty line.
-std::vector<std::string> SplitLines(const std::string& text);
+std::vector<std::string> SplitLines(std::string_view text);
 
-// Reads a whole file. On failure returns nothing and sets error.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error);
+// Walks the lines of a text as SplitLines cuts them, without copying them.
+class TextLines {
+  public:
+    explicit TextLines(std::string_view text) : text_(text) {}
+    // The next line, without its end; false after the last line.
+    bool next(std::string_view& line);
+    // How many characters the lines given so far take, their ends included.
+    std::size_t consumed() const { return pos_; }
+
+  private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// The first maxLines lines of text, as SplitLines cuts them; false when
+// these lines (their ends included), or the whole text when it has fewer
+// lines, take more than maxBytes characters. A text of maxBytes + 1
+// characters is enough to decide, which is what ReadFileStart gives.
+bool LeadingLines(std::string_view text, std::size_t maxLines, std::size_t maxBytes,
+                  std::vector<std::string>& lines);
+
+// Opens a regular file for reading and gives its descriptor, with its
+// stated size in *size when size is given; -1 with a message for anything
+// else. A pipe or a device is refused without waiting on it.
+int OpenForReading(const std::string& path, std::string& error, std::size_t* size = nullptr);
+
+// Reads at most `limit` bytes from the start of a regular file. A folder, a
+// pipe, a device or a socket is refused at once with a message naming the
+// file: the file is opened without waiting and examined before anything is
+// read. On failure returns nothing and sets error.
+std::optional<std::string> ReadFileStart(const std::string& path, std::size_t limit,
+                                         std::string& error);
+
+// Files that are read whole and have no tighter limit of their own.
+inline constexpr std::size_t WholeFileLimit = 64u << 20;
+
+// Reads a whole regular file of at most maxBytes bytes; a larger one is
+// refused with a message rather than read. On failure returns nothing and
+// sets error.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error,
+                                         std::size_t maxBytes = WholeFileLimit);
 
 // Writes lines, each ended by CR LF, through a temporary file and a rename.
+// The temporary file is named after the target, TempFileMarker and six
+// random characters ("a.ZEL.zidtmp-Q3x9Lk"); it is flushed to the disk
+// before the rename and the folder after it, so a crash or a power loss
+// leaves the old file or the new one. What a killed save of the same target
+// left behind is removed by the next save.
 bool WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines,
                           std::string& error);
 bool WriteTextAtomically(const std::string& path, const std::string& text, std::string& error);
 
+inline constexpr const char* TempFileMarker = ".zidtmp-";
+// True for a name that a save gives its temporary file; such files are
+// never listed.
+bool IsTempFileName(std::string_view name);
+
 bool FileExists(const std::string& path);
+// True when anything stands at path: a file, a folder, a pipe, a device...
+bool PathExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 std::string JoinPath(const std::string& folder, const std::string& name);
 
