@@ -108,7 +108,10 @@ GasFileResult ParseGasLines(const std::vector<std::string>& lines, const std::st
         if (!number)
             return fail(k + 2, "the " + std::string(What[k]) + " \"" + field +
                                    "\" in columns 1 to 15 is not a number.");
-        v[k] = *number;
+        // As in a system file, a magnitude too small for a normal double
+        // reads as 0: the gas then writes into a system file and reads back
+        // the same.
+        v[k] = std::fabs(*number) < std::numeric_limits<double>::min() ? 0.0 : *number;
     }
     GasProps g;
     g.Mhat = v[0];

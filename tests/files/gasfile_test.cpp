@@ -230,6 +230,16 @@ TEST(GasFileRead, AcceptsWhatTheCalculationCanUse) {
     EXPECT_DOUBLE_EQ(r.gas.BCp, -0.001);
 }
 
+// Found by fuzzing: a system saved with a subnormal coefficient read it back
+// as 0, so the gas and the gap's mixture changed on reloading.
+TEST(GasFile, AMagnitudeTooSmallForANormalNumberReadsAsZero) {
+    GasFileResult r = ParseGasFile(Replace({{4, "3.8628E-322"}, {6, "-7.83e-00324"}}), "tiny.gas");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.gas.BCp, 0.0);
+    EXPECT_EQ(r.gas.Bk, 0.0);
+    EXPECT_FALSE(std::signbit(r.gas.Bk));
+}
+
 class GasPickBad : public ::testing::TestWithParam<BadGas> {};
 
 // A refused file leaves the gas chosen before, and its name, as they were.
