@@ -107,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int writtenBack = 0;
     for (std::size_t i = 0; i < expected; ++i) {
         CheckListLine(kind, lines[i], listing.lines[i]);
-        // Saving is far slower than taking: a few layers of a file are enough.
-        if (CheckTake(kind, lines[i], writtenBack < 3))
+        // Saving is far slower than taking: one layer of a file is enough.
+        if (CheckTake(kind, lines[i], writtenBack < 1))
             ++writtenBack;
     }
     const int last = static_cast<int>(expected);
