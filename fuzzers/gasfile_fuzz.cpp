@@ -31,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     const GasFileResult r = ParseGasFile(text, "fuzz.gas");
     if (!r.ok) {
-        Check(r.error.rfind("\"fuzz.gas\", line ", 0) == 0, "error names no file and line");
+        Check(r.error.rfind("\"fuzz.gas\", line ", 0) == 0 ||
+                  (r.error.rfind("\"fuzz.gas\" is too large", 0) == 0 && size > GasFileBytes),
+              "error names no file and line");
         Check(r.name.empty() && r.gas == GasProps{}, "a refused file gives a gas");
         return 0;
     }

@@ -25,7 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     const PreferencesResult r = ParsePreferences(text, "Settings.txt");
     if (!r.ok) {
-        Check(r.error.rfind("\"Settings.txt\", line ", 0) == 0, "error names no file and line");
+        Check(
+            r.error.rfind("\"Settings.txt\", line ", 0) == 0 ||
+                (r.error.rfind("\"Settings.txt\" is too large", 0) == 0 && size > PreferencesBytes),
+            "error names no file and line");
         Check(r.prefs == Preferences{}, "a refused file gives no defaults");
         return 0;
     }
