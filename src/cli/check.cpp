@@ -22,7 +22,8 @@ const char* const CheckHelp =
     "  *.glz, *.vbd, *.drp, *.rld, *.bug   layer library: listed, and every layer\n"
     "                                      taken as the library dialog's OK does\n"
     "  *.gas                               user-defined gas file\n"
-    "The exit status is 1 when any file failed.\n"
+    "The exit status is 1 when any file failed. The temporary files of an\n"
+    "unfinished save (NAME.zidtmp-XXXXXX) are passed over.\n"
     "\n"
     "--for toolkit|esp-r also says what the calculation program's reader of that\n"
     "dialect will make of each system file that loads, one line per finding:\n"
@@ -84,6 +85,10 @@ int RunCheck(const std::vector<std::string>& args) {
 
     bool allOk = true;
     for (const std::string& path : a.positional) {
+        // What an unfinished save left (NAME.zidtmp-XXXXXX) is no file of the
+        // user's, also when a pattern like ZELsystems/* names it.
+        if (IsTempFileName(BaseName(path)))
+            continue;
         LayerKind libraryKind = LayerKind::Unknown;
         std::string error;
         std::vector<ReaderFinding> findings;

@@ -108,6 +108,9 @@ GasFileResult ParseGasLines(const std::vector<std::string>& lines, const std::st
         if (!number)
             return fail(k + 2, "the " + std::string(What[k]) + " \"" + field +
                                    "\" in columns 1 to 15 is not a number.");
+        if (!WithinFileRange(*number))
+            return fail(k + 2, "the " + std::string(What[k]) +
+                                   " in columns 1 to 15: " + OutOfFileRange(*number));
         // As in a system file, a magnitude too small for a normal double
         // reads as 0: the gas then writes into a system file and reads back
         // the same.

@@ -1,5 +1,6 @@
 #include "files/library.h"
 
+#include "files/numberforms.h"
 #include "files/textfile.h"
 #include "model/numtext.h"
 
@@ -337,7 +338,8 @@ LibraryFolderListing ListLibraryFiles(const std::string& folder, const std::stri
         if (!it->is_regular_file(fileEc))
             continue;
         std::string name = it->path().filename().string();
-        if (MatchesFilePattern(name, pattern))
+        // What an unfinished save left is no file of the user's.
+        if (MatchesFilePattern(name, pattern) && !IsTempFileName(name))
             out.names.push_back(std::move(name));
     }
     if (ec) {
@@ -439,6 +441,10 @@ bool ReadLibraryRecord(LayerKind kind, std::string_view record, ScrapLayer& scra
         auto v = ParseNumber(text);
         if (!v) {
             error = where + " holds \"" + std::string(Trim(text)) + "\", which is not a number.";
+            return false;
+        }
+        if (!WithinFileRange(*v)) {
+            error = where + ": " + OutOfFileRange(*v);
             return false;
         }
         values[static_cast<std::size_t>(i)] = *v;

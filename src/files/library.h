@@ -65,7 +65,8 @@ inline constexpr const char* LayerListPrompt = "Choose a layer ...";
 inline constexpr const char* FileListPrompt = "Choose a library file ...";
 
 // Files of a folder whose names match a pattern of "*" and "?" (letter case
-// ignored), sorted by name. A missing or unreadable folder gives ok false and
+// ignored), sorted by name; the temporary files of saves (IsTempFileName)
+// are left out. A missing or unreadable folder gives ok false and
 // a message.
 struct LibraryFolderListing {
     bool ok = false;
@@ -87,8 +88,9 @@ bool CountLibraryLines(const std::string& path, int& count, std::string& error);
 bool CountLibraryText(std::string_view text, const std::string& path, int& count,
                       std::string& error);
 
-// Lists a file: a counting pass, then a pass over the counted lines that
-// builds one list line per record line. N is lines.size().
+// Lists a file: the part of it that is counted is read once (ReadLibraryFile),
+// then a counting pass and a pass over the counted lines build one list line
+// per record line from that text. N is lines.size().
 //
 // The list lines are kept end to end in one text, so that a long listing
 // costs two allocations rather than one per line.

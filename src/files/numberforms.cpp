@@ -1,5 +1,7 @@
 #include "files/numberforms.h"
 
+#include "model/numtext.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -133,6 +135,10 @@ std::string FormF(double value) {
 std::string FormS(double value) {
     std::string e3 = FormE3(value);
     return e3.size() == 10 ? "+" + e3 : e3;
+}
+
+std::string OutOfFileRange(double v) {
+    return GeneralNumber(v) + " is too large; a value must lie between -1E+300 and 1E+300.";
 }
 
 } // namespace zid

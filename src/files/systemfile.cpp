@@ -82,8 +82,9 @@ std::string Pair(double a, double b) {
     return FormS(a) + " " + FormS(b) + Spaces(13);
 }
 
+// A value the writer can write and the reader takes back.
 bool Finite(double v) {
-    return std::isfinite(v);
+    return std::isfinite(v) && WithinFileRange(v);
 }
 
 } // namespace
@@ -236,6 +237,8 @@ class Reader {
         const auto v = ParseNumber(field);
         if (!v)
             return fail(n, what + where + " holds no number: \"" + std::string(field) + "\".");
+        if (!WithinFileRange(*v))
+            return fail(n, what + where + ": " + OutOfFileRange(*v));
         out = std::fabs(*v) < std::numeric_limits<double>::min() ? 0.0 : *v;
         return true;
     }

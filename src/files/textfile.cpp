@@ -195,9 +195,11 @@ fs::path FollowLinks(const fs::path& path) {
 // Writes the whole text into an open file and closes it; on failure the
 // error names path.
 bool WriteAndClose(std::FILE* f, const std::string& path, const std::string& text,
-                   std::string& error) {
+                   std::string& error, bool toDisk = false) {
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     ok = (std::fflush(f) == 0) && ok;
+    if (ok && toDisk)
+        ok = ::fsync(::fileno(f)) == 0;
     int saved = errno;
     ok = (std::fclose(f) == 0) && ok;
     if (!ok)
@@ -227,6 +229,45 @@ bool WriteStraight(const std::string& path, const std::string& text, std::string
     return WriteAndClose(f, path, text, error);
 }
 
+std::string RandomSuffix() {
+    std::random_device rd;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof TempChars - 2);
+    std::string suffix;
+    for (std::size_t i = 0; i < TempSuffixLength; ++i)
+        suffix += TempChars[pick(rd)];
+    return suffix;
+}
+
+// Removes the temporary files that saves of this target left when they were
+// killed between creating and renaming them. Only files named after this
+// very target are touched.
+void RemoveLeftovers(const fs::path& target) {
+    const std::string own = target.filename().string() + TempFileMarker;
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::error_code ec;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code fileEc;
+        if (name.size() == own.size() + TempSuffixLength && name.starts_with(own) &&
+            IsTempFileName(name) && it->is_regular_file(fileEc) && !it->is_symlink(fileEc))
+            leftovers.push_back(it->path());
+    }
+    for (const fs::path& p : leftovers)
+        fs::remove(p, ec);
+}
+
+// Puts a rename in the folder on the disk. A file system that cannot do so
+// has already done what it can; the save itself has succeeded.
+void SyncFolder(const fs::path& folder) {
+    const fs::path where = folder.empty() ? fs::path(".") : folder;
+    const int fd = ::open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
 
 bool WriteTextAtomically(const std::string& path, const std::string& text, std::string& error) {
@@ -250,23 +291,30 @@ bool WriteTextAtomically(const std::string& path, const std::string& text, std::
             "Cannot write \"" + path + "\": the folder \"" + folder.string() + "\" does not exist.";
         return false;
     }
+    RemoveLeftovers(target);
     // A new name beside the target; a file that happens to bear it is never
     // opened.
-    std::random_device rd;
     fs::path temp;
-    std::FILE* f = nullptr;
-    for (int attempt = 0; !f && attempt < 100; ++attempt) {
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         temp = target;
-        temp += ".tmp" + std::to_string(rd() % 1000000);
-        f = std::fopen(temp.c_str(), "wbx");
-        if (!f && errno != EEXIST)
+        temp += TempFileMarker + RandomSuffix();
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST)
             break;
     }
+    std::FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "wb");
     if (!f) {
         error = "Cannot write \"" + path + "\": " + std::strerror(errno) + ".";
+        if (fd >= 0) {
+            ::close(fd);
+            fs::remove(temp, ec);
+        }
         return false;
     }
-    if (!WriteAndClose(f, path, text, error)) {
+    // On the disk before the rename, so that a power loss cannot leave the
+    // new name on an empty file.
+    if (!WriteAndClose(f, path, text, error, true)) {
         fs::remove(temp, ec);
         return false;
     }
@@ -279,6 +327,7 @@ bool WriteTextAtomically(const std::string& path, const std::string& text, std::
         fs::remove(temp, ec);
         return false;
     }
+    SyncFolder(folder);
     return true;
 }
 
@@ -299,7 +348,7 @@ bool FileExists(const std::string& path) {
 
 bool PathExists(const std::string& path) {
     std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
+    return fs::exists(fs::status(path, ec));
 }
 
 bool DirectoryExists(const std::string& path) {

@@ -79,6 +79,7 @@ bool IsTempFileName(std::string_view name);
 
 bool FileExists(const std::string& path);
 // True when anything stands at path: a file, a folder, a pipe, a device...
+// A link counts as what it points to: a link to nothing does not exist.
 bool PathExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 std::string JoinPath(const std::string& folder, const std::string& name);

@@ -1,0 +1,86 @@
+// zidodez-cli on files made to trip it: control characters in names and
+// values, numbers too large to show, and what an unfinished save left.
+#include "cli/run.h"
+
+#include <gtest/gtest.h>
+
+namespace zid::test {
+namespace {
+
+const std::string Data = ZIDODEZ_TEST_DATA "/cli/data/";
+
+// The file's text with the first `from` replaced by `to`.
+std::string Changed(const std::string& file, const std::string& from, const std::string& to) {
+    std::string text = ReadFile(Data + file);
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(ControlCharacters, ListAndShowPrintNamesWhole) {
+    TempFolder tmp;
+    const std::string glz = tmp.path("nul.glz"), zel = tmp.path("nul.ZEL");
+    WriteFile(glz, Changed("clear.glz", "GLASS A", std::string("GL\0SS A", 7)));
+    std::string system =
+        Changed("five-kinds.ZEL", "Five kinds\r\n", std::string("Five\0\x1b kinds\r\n", 13));
+    system.replace(system.find("LOW-E GLASS"), 11, std::string("LOW-E\0GLASS", 11));
+    WriteFile(zel, system);
+
+    CliRun list = RunCli({"list", glz});
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, "GL\\0SS A__________________________00102_____(5.7 mm), (e=0.84/0.84)\n"
+                        "LOW-E B__________________________02011_____(6 mm), (e=0.84/0.1)\n"
+                        "Choose a layer ... 2 available\n");
+
+    CliRun show = RunCli({"show", zel});
+    EXPECT_EQ(show.status, 0) << show.err;
+    const auto lines = Lines(show.out);
+    ASSERT_GE(lines.size(), 3u) << show.out;
+    EXPECT_EQ(lines[0], "System: Five\\0\\x1B kinds");
+    EXPECT_EQ(lines[2], "  1  glazing        LOW-E\\0GLASS   ID 103   6 mm");
+    EXPECT_EQ(lines.back(), "User-defined gas: Kr88");
+}
+
+TEST(ControlCharacters, MessagesArePrintedWhole) {
+    TempFolder tmp;
+    const std::string gas = tmp.path("nul.gas"), zel = tmp.path("nul.ZEL");
+    WriteFile(gas, Changed("krypton.gas", "83.8", std::string("83\0.8", 5)));
+    WriteFile(zel, Changed("five-kinds.ZEL", " 6.000e-001",
+                           std::string(" 6.0\x00"
+                                       "0e-001",
+                                       11)));
+
+    CliRun check = RunCli({"check", gas});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("\"83\\0.8\" in columns 1 to 15 is not a number."), std::string::npos)
+        << check.out;
+
+    CliRun show = RunCli({"show", zel});
+    EXPECT_EQ(show.status, 1);
+    EXPECT_NE(show.err.find("holds no number: \" 6.0\\00e-001\"."), std::string::npos) << show.err;
+    EXPECT_EQ(Lines(show.err).size(), 1u) << show.err;
+}
+
+TEST(LargeNumbers, AGapTooThickToShowIsRefusedNotPrintedAsInfinity) {
+    TempFolder tmp;
+    const std::string zel = tmp.path("thick.ZEL");
+    WriteFile(zel, Changed("five-kinds.ZEL", "1.2700e-002    <-- name", "1.7000e+308    <-- name"));
+    CliRun show = RunCli({"show", zel});
+    EXPECT_EQ(show.status, 1);
+    EXPECT_TRUE(show.out.empty()) << show.out;
+    EXPECT_NE(show.err.find("\"" + zel + "\", line 10: the thickness of gap 1"), std::string::npos)
+        << show.err;
+    EXPECT_EQ(show.err.find("Infinity"), std::string::npos) << show.err;
+}
+
+TEST(UnfinishedSaves, CheckPassesOverTheirTemporaryFiles) {
+    TempFolder tmp;
+    const std::string good = Data + "clear.glz", temp = tmp.path("a.ZEL.zidtmp-Q3x9Lk");
+    WriteFile(temp, "half a file");
+    CliRun r = RunCli({"check", good, temp});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.out, good + ": ok\n");
+}
+
+} // namespace
+} // namespace zid::test
