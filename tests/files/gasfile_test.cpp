@@ -133,7 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
                false},
         BadGas{"viscosity that a system file keeps as 0 when cold",
                Replace({{7, "-1.23456e-2"}, {8, "4.87702e-5"}}),
-               "line 7: as a saved system keeps the gas", false}),
+               "line 7: as a saved system keeps the gas", false},
+        // Found by fuzzing: finite at -20 and +20 C, but beyond the largest
+        // double at +40 C, where the gap examiner shows it.
+        BadGas{"specific heat beyond a double at +40 C",
+               Replace({{2, "0.0001"}, {3, "0"}, {4, "5.8e298"}}),
+               "line 2: the gas's values give no usable mixture properties", false}),
     [](const ::testing::TestParamInfo<BadGas>& tp) {
         std::string n = tp.param.what;
         for (char& ch : n)
