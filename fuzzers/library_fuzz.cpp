@@ -2,7 +2,8 @@
 // the list must have one line per record line (at most 10 001), and every
 // list line and every layer taken must be consistent with its record. A
 // layer taken goes into a system that saves and loads again with the layer's
-// values as the file's number forms keep them.
+// values as the file's number forms keep them. The text stays in memory:
+// nothing is written to the disk.
 #include "files/library.h"
 #include "files/textfile.h"
 #include "fuzzcheck.h"
