@@ -5,12 +5,62 @@
 #include "gas/mixture.h"
 #include "model/numtext.h"
 
+#include <cmath>
+#include <limits>
+
 namespace zid {
 
 namespace {
 
 std::string Field(const std::string& line) {
     return std::string(Trim(std::string_view(line).substr(0, GasFileColumns)));
+}
+
+// Why the mixture calculation cannot use a gas, and the line to blame; no
+// line when it can.
+struct GasProblem {
+    int line = 0;
+    std::string what;
+};
+
+GasProblem Unusable(const GasProps& g) {
+    if (!(g.Mhat > 0))
+        return {2, "the molecular mass must be greater than 0."};
+    for (double T : {FitT1, FitT2}) {
+        if (!(g.AVisc + g.BVisc * T > 0))
+            return {7, "the viscosity a + b*T must be greater than 0 from -20 C to +20 C (it is " +
+                           GeneralNumber(g.AVisc + g.BVisc * T) + " g/m.s at " + GeneralNumber(T) +
+                           " K)."};
+    }
+    // The calculation must give finite values for the pure gas.
+    GasTable table;
+    InitGasTable(table);
+    table.Gas[6] = g;
+    Gap pure;
+    pure.GapType = "norm";
+    pure.MoleFraction[6] = 1;
+    const MixtureStatus st = ComputeGapMixture(pure, table);
+    if (st != MixtureStatus::Ok)
+        return {2, "the gas's values give no usable mixture properties: " + MixtureStatusText(st)};
+    return {};
+}
+
+// The gas as a saved system file holds it and reads it back: the molecular
+// mass to four decimals, each coefficient to four significant digits.
+GasProps AsSystemFileKeepsIt(const GasProps& g) {
+    auto kept = [](const std::string& text) {
+        const double v = ParseNumber(text).value_or(std::nan(""));
+        return std::fabs(v) < std::numeric_limits<double>::min() ? 0.0 : v;
+    };
+    GasProps k;
+    k.Mhat = kept(FormF(g.Mhat));
+    k.Ak = kept(FormS(g.Ak));
+    k.Bk = kept(FormS(g.Bk));
+    k.AVisc = kept(FormS(g.AVisc));
+    k.BVisc = kept(FormS(g.BVisc));
+    k.ACp = kept(FormS(g.ACp));
+    k.BCp = kept(FormS(g.BCp));
+    return k;
 }
 
 } // namespace
@@ -61,7 +111,10 @@ GasFileResult ParseGasLines(const std::vector<std::string>& lines, const std::st
         if (!WithinFileRange(*number))
             return fail(k + 2, "the " + std::string(What[k]) +
                                    " in columns 1 to 15: " + OutOfFileRange(*number));
-        v[k] = *number;
+        // As in a system file, a magnitude too small for a normal double
+        // reads as 0: the gas then writes into a system file and reads back
+        // the same.
+        v[k] = std::fabs(*number) < std::numeric_limits<double>::min() ? 0.0 : *number;
     }
     GasProps g;
     g.Mhat = v[0];
@@ -72,26 +125,16 @@ GasFileResult ParseGasLines(const std::vector<std::string>& lines, const std::st
     g.AVisc = v[5];
     g.BVisc = v[6];
 
-    if (!(g.Mhat > 0))
-        return fail(2, "the molecular mass must be greater than 0.");
-    for (double T : {FitT1, FitT2}) {
-        if (!(g.AVisc + g.BVisc * T > 0))
-            return fail(7, "the viscosity a + b*T must be greater than 0 from -20 C to +20 C "
-                           "(it is " +
-                               GeneralNumber(g.AVisc + g.BVisc * T) + " g/m.s at " +
-                               GeneralNumber(T) + " K).");
-    }
-    // The calculation must give finite values for the pure gas.
-    GasTable table;
-    InitGasTable(table);
-    table.Gas[6] = g;
-    Gap pure;
-    pure.GapType = "norm";
-    pure.MoleFraction[6] = 1;
-    MixtureStatus st = ComputeGapMixture(pure, table);
-    if (st != MixtureStatus::Ok)
-        return fail(2,
-                    "the gas's values give no usable mixture properties: " + MixtureStatusText(st));
+    const GasProblem problem = Unusable(g);
+    if (problem.line)
+        return fail(problem.line, problem.what);
+    // A system saved with the gas must load again once only the file's
+    // digits of it are known.
+    const GasProblem kept = Unusable(AsSystemFileKeepsIt(g));
+    if (kept.line)
+        return fail(kept.line, "as a saved system keeps the gas (the molecular mass to four "
+                               "decimals, each coefficient to four significant digits), " +
+                                   kept.what);
 
     r.ok = true;
     r.name = name;

@@ -1,5 +1,7 @@
 #include "gas/mixture.h"
 
+#include "gas/gapexaminer.h"
+
 #include <cmath>
 
 namespace zid {
@@ -199,12 +201,25 @@ MixtureStatus ComputeGapMixture(Gap& gap, const GasTable& table) {
     const double Bk = (e2.k - e1.k) / dT;
     const double BCp = (e2.Cp - e1.Cp) / dT;
     const double BVisc = (e2.Visc - e1.Visc) / dT;
+    const double Ak = e1.k - Bk * FitT1;
+    const double ACp = e1.Cp - BCp * FitT1;
+    const double AVisc = e1.Visc - BVisc * FitT1;
+    // The fits must give finite values wherever the program evaluates them:
+    // a straight line finite at both ends of the gap examiner's range is
+    // finite between them.
+    for (double t : {ExaminerTMin, ExaminerTMax}) {
+        const double T = t + ZeroCelsius;
+        for (double v :
+             {Ak, Bk, ACp, BCp, AVisc, BVisc, Ak + Bk * T, ACp + BCp * T, AVisc + BVisc * T})
+            if (!std::isfinite(v))
+                return MixtureStatus::NotFinite;
+    }
     gap.MixBk = Bk;
     gap.MixBCp = BCp;
     gap.MixBVisc = BVisc;
-    gap.MixAk = e1.k - Bk * FitT1;
-    gap.MixACp = e1.Cp - BCp * FitT1;
-    gap.MixAVisc = e1.Visc - BVisc * FitT1;
+    gap.MixAk = Ak;
+    gap.MixACp = ACp;
+    gap.MixAVisc = AVisc;
     gap.MixMhat = e2.Mhat;
     gap.MixCp = e2.Cp;
     gap.MixRho = e2.Rho;

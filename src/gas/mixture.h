@@ -36,7 +36,9 @@ std::string MixtureStatusText(MixtureStatus status);
 MixtureStatus EvaluateMixtureAt(Gap& gap, const GasTable& table, double T);
 
 // Sets MixMhat and the six fit coefficients from the gap's type and mole
-// fractions. Unusable input changes no value of the gap and says why.
+// fractions. Unusable input changes no value of the gap and says why; so do
+// fits that are not finite from -20 to +40 C, where the gap examiner
+// evaluates them.
 MixtureStatus ComputeGapMixture(Gap& gap, const GasTable& table);
 inline MixtureStatus ComputeGapMixture(LayerSystem& sys, int gapIndex) {
     return ComputeGapMixture(sys.Gaps[gapIndex], sys.Gases);

@@ -123,7 +123,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadGas{"zero viscosity", Replace({{7, "0"}, {8, "0"}}),
                "line 7: the viscosity a + b*T must be greater than 0", false},
         BadGas{"viscosity negative at -20 C", Replace({{8, "-1e-5"}}),
-               "line 7: the viscosity a + b*T must be greater than 0", false}),
+               "line 7: the viscosity a + b*T must be greater than 0", false},
+        // Found by fuzzing: a system saved with this gas wrote its mass as
+        // 000.0000 and could not be loaded in a new session.
+        BadGas{"mass that a system file keeps as 0", Replace({{2, "3.8628E-05"}}),
+               "line 2: as a saved system keeps the gas (the molecular mass to four decimals, "
+               "each coefficient to four significant digits), the molecular mass must be greater "
+               "than 0.",
+               false},
+        BadGas{"viscosity that a system file keeps as 0 when cold",
+               Replace({{7, "-1.23456e-2"}, {8, "4.87702e-5"}}),
+               "line 7: as a saved system keeps the gas", false},
+        // Found by fuzzing: finite at -20 and +20 C, but beyond the largest
+        // double at +40 C, where the gap examiner shows it.
+        BadGas{"specific heat beyond a double at +40 C",
+               Replace({{2, "0.0001"}, {3, "0"}, {4, "5.8e298"}}),
+               "line 2: the gas's values give no usable mixture properties", false}),
     [](const ::testing::TestParamInfo<BadGas>& tp) {
         std::string n = tp.param.what;
         for (char& ch : n)
@@ -218,6 +233,16 @@ TEST(GasFileRead, AcceptsWhatTheCalculationCanUse) {
     EXPECT_EQ(r.name, "Fifteen chars!!");
     EXPECT_DOUBLE_EQ(r.gas.Ak, -0.0072);
     EXPECT_DOUBLE_EQ(r.gas.BCp, -0.001);
+}
+
+// Found by fuzzing: a system saved with a subnormal coefficient read it back
+// as 0, so the gas and the gap's mixture changed on reloading.
+TEST(GasFile, AMagnitudeTooSmallForANormalNumberReadsAsZero) {
+    GasFileResult r = ParseGasFile(Replace({{4, "3.8628E-322"}, {6, "-7.83e-00324"}}), "tiny.gas");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.gas.BCp, 0.0);
+    EXPECT_EQ(r.gas.Bk, 0.0);
+    EXPECT_FALSE(std::signbit(r.gas.Bk));
 }
 
 class GasPickBad : public ::testing::TestWithParam<BadGas> {};

@@ -166,6 +166,11 @@ TEST(ComputeGapMixture, UnusableInputIsReportedAndChangesNothing) {
     GasProps negativeViscosity = table.Gas[1];
     negativeViscosity.AVisc = -1;
     negativeViscosity.BVisc = 0;
+    // Found by fuzzing: finite at -20 and +20 C, but the conductivity line
+    // passes the largest double before +40 C, the examiner's warmest.
+    GasProps steepConductivity = table.Gas[1];
+    steepConductivity.Ak = 85;
+    steepConductivity.Bk = 6e305;
     const Case cases[] = {
         {"all fractions zero", GapOf({}), table.Gas[1], MixtureStatus::NoGas},
         {"negative fraction", GapOf({{1, 1.5}, {2, -0.5}}), table.Gas[1],
@@ -176,6 +181,8 @@ TEST(ComputeGapMixture, UnusableInputIsReportedAndChangesNothing) {
         {"other gas of negative viscosity", GapOf({{1, 0.5}, {6, 0.5}}), negativeViscosity,
          MixtureStatus::BadGasData},
         {"only a massless gas", GapOf({{6, 1.0}}), zeroMass, MixtureStatus::BadGasData},
+        {"conductivity beyond a double at +40 C", GapOf({{6, 1.0}}), steepConductivity,
+         MixtureStatus::NotFinite},
     };
     for (const auto& c : cases) {
         GasTable t = table;

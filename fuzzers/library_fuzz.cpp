@@ -1,26 +1,22 @@
 // Library files of any content: listing and taking layers must not crash,
 // the list must have one line per record line (at most 10 001), and every
-// list line and every layer taken must be consistent with its record.
+// list line and every layer taken must be consistent with its record. A
+// layer taken goes into a system that saves and loads again with the layer's
+// values as the file's number forms keep them. The text stays in memory:
+// nothing is written to the disk.
 #include "files/library.h"
 #include "files/textfile.h"
+#include "fuzzcheck.h"
 #include "model/numtext.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 
 using namespace zid;
+using namespace zid::fuzz;
 
 namespace {
-
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "library_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string Padded(const std::string& line, std::size_t from, std::size_t width) {
     std::string s = from < line.size() ? line.substr(from, width) : std::string();
@@ -53,7 +49,8 @@ void CheckListLine(LayerKind kind, const std::string& record, std::string_view l
     Check(listed == expected, "list line differs from its record");
 }
 
-void CheckTake(LayerKind kind, const std::string& record) {
+// Whether the record was taken.
+bool CheckTake(LayerKind kind, const std::string& record, bool writeBack) {
     ScrapLayer scrap;
     scrap.SetReset = "notset";
     const ScrapLayer before = scrap;
@@ -64,7 +61,7 @@ void CheckTake(LayerKind kind, const std::string& record) {
         Check(record.size() < static_cast<std::size_t>(LibraryRecordLength(kind)) ||
                   error.rfind("the line has ", 0) != 0,
               "a whole record refused as too short");
-        return;
+        return false;
     }
     Check(record.size() >= static_cast<std::size_t>(LibraryRecordLength(kind)),
           "a short record was taken");
@@ -75,6 +72,14 @@ void CheckTake(LayerKind kind, const std::string& record) {
     // Every field of the kind holds a number the main window can take.
     Layer layer;
     Check(ScrapToLayer(scrap, layer), "the main window cannot take the layer");
+    if (writeBack) {
+        static const LayerSystem startUp = StartUpSystem();
+        LayerSystem sys = startUp;
+        sys.LayerCount = 1;
+        sys.Layers[1] = layer;
+        CheckWritesBack(sys);
+    }
+    return true;
 }
 
 } // namespace
@@ -84,32 +89,47 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const auto& kinds = LibraryKinds();
     const LayerKind kind = kinds[data[0] % kinds.size()].kind;
-    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-
-    static const std::string path = "/tmp/zid_library_fuzz_" + std::to_string(getpid()) + ".lib";
-    std::string error;
-    Check(WriteTextAtomically(path, text, error), "cannot write the input file");
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::string path = "fuzz.lib";
 
     const std::vector<std::string> lines = SplitLines(text);
     const std::size_t expected = lines.size() < MaxLibraryLines ? lines.size() : MaxLibraryLines;
+    const bool fits = text.size() <= MaxLibraryBytes;
     int counted = 0;
-    Check(CountLibraryLines(path, counted, error), "cannot count");
+    std::string error;
+    Check(CountLibraryText(text, path, counted, error) == fits, "cannot count");
+    if (!fits)
+        return 0;
     Check(static_cast<std::size_t>(counted) == expected, "wrong line count");
 
-    const LibraryListing listing = ListLibraryFile(kind, path);
+    const LibraryListing listing = ListLibraryText(kind, text, path);
     Check(listing.ok, "cannot list");
     Check(listing.lines.size() == expected, "wrong number of list lines");
+    int writtenBack = 0;
     for (std::size_t i = 0; i < expected; ++i) {
         CheckListLine(kind, lines[i], listing.lines[i]);
-        CheckTake(kind, lines[i]);
+        // Saving is far slower than taking: one layer of a file is enough.
+        if (CheckTake(kind, lines[i], writtenBack < 1))
+            ++writtenBack;
     }
-    if (expected > 0) {
+    const int last = static_cast<int>(expected);
+    if (last > 0) {
         ScrapLayer a, b;
         std::string e1, e2;
-        const bool took = TakeLibraryLayer(kind, path, static_cast<int>(expected), a, e1);
+        const bool took = TakeLibraryLayerFromText(kind, text, path, last, a, e1);
         Check(took == ReadLibraryRecord(kind, lines[expected - 1], b, e2),
               "taking from the file differs from reading the line");
         Check(a == b, "taking from the file gives another record");
+        Check(took || e1.find("line " + std::to_string(last) + " of the library file \"" + path +
+                              "\"") != std::string::npos,
+              "a refused take does not name the line and the file");
+    }
+    for (int beyond : {0, last + 1}) {
+        ScrapLayer untouched;
+        std::string e;
+        Check(!TakeLibraryLayerFromText(kind, text, path, beyond, untouched, e) && !e.empty() &&
+                  untouched == ScrapLayer{},
+              "a line the file does not have was taken");
     }
     return 0;
 }

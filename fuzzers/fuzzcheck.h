@@ -1,0 +1,128 @@
+// What the fuzz targets check alike: a broken property aborts, so that
+// libFuzzer reports the input that broke it.
+//
+// - A gap's mixture holds finite values: its molecular mass and fit
+//   coefficients, and the values the program evaluates from them at the
+//   temperatures the gap examiner offers.
+// - A system that was read writes back in both dialects, loads again, keeps
+//   what was read (up to the rounding of the file's number forms and the
+//   documented trimming of names), and from the second load on the file no
+//   longer changes.
+#pragma once
+
+#include "files/numberforms.h"
+#include "files/systemfile.h"
+#include "gas/fitvalues.h"
+#include "gas/gapexaminer.h"
+#include "gas/mixture.h"
+#include "model/defaults.h"
+#include "model/scrap.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace zid::fuzz {
+
+inline void Check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "fuzz property broken: %s\n", what);
+        std::abort();
+    }
+}
+
+inline std::string TrimSpaces(const std::string& s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos)
+        return "";
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// Start-up state: the built-in gas table, eight default layers.
+inline LayerSystem StartUpSystem() {
+    LayerSystem sys;
+    InitGasTable(sys);
+    for (int i = 1; i <= MaxLayers; ++i)
+        SetDefaultLayer(sys, i);
+    return sys;
+}
+
+inline void CheckGapFinite(const Gap& gap) {
+    for (double v :
+         {gap.MixMhat, gap.MixAk, gap.MixBk, gap.MixAVisc, gap.MixBVisc, gap.MixACp, gap.MixBCp})
+        Check(std::isfinite(v), "a mixture value is not finite");
+    if (IsEvacuated(gap.GapType))
+        return;
+    // Each value is a straight line in the temperature (the density falls
+    // with it): finite at both ends of the examiner's range, it is finite
+    // at every degree between.
+    for (int t : {ExaminerTMin, ExaminerTMax}) {
+        const FitValues f = FitValuesAt(gap, t);
+        Check(std::isfinite(f.Cp) && std::isfinite(f.k) && std::isfinite(f.Visc) &&
+                  std::isfinite(f.Rho),
+              "a mixture value at an examiner temperature is not finite");
+    }
+}
+
+inline void CheckSystemGapsFinite(const LayerSystem& sys) {
+    for (int j = 1; j < sys.LayerCount; ++j)
+        CheckGapFinite(sys.Gaps[j]);
+}
+
+inline void CheckSurvives(const LayerSystem& a, const LayerSystem& b, int dialect) {
+    Check(b.LayerCount == a.LayerCount, "layer count");
+    std::string name = a.SystemName;
+    if (dialect == 2)
+        std::erase(name, '#');
+    Check(b.SystemName == name, "system name");
+    for (int i = 1; i <= a.LayerCount; ++i) {
+        const Layer &x = a.Layers[i], &y = b.Layers[i];
+        Check(y.Type == x.Type, "layer type");
+        Check(y.Name == TrimSpaces(x.Name.substr(0, LayerNameLength)), "layer name");
+        std::string number = x.Number.substr(0, 5);
+        Check(y.Number == std::string(5 - number.size(), ' ') + number, "layer number");
+        const LayerKind kind = LayerKindOf(x.Type);
+        if (kind == LayerKind::Unknown) {
+            Layer z = y;
+            z.Name = x.Name;
+            z.Number = x.Number;
+            Check(z == x, "values of a layer of unknown type");
+        }
+        for (const LayerField& f : FieldsOfKind(kind))
+            Check(FormE3(y.*f.value) == FormE3(x.*f.value), f.name);
+    }
+    for (int j = 1; j < a.LayerCount; ++j) {
+        const Gap &x = a.Gaps[j], &y = b.Gaps[j];
+        Check(y.GapName == x.GapName && y.GapType == x.GapType, "gap descriptor");
+        Check(y.MoleFraction == x.MoleFraction, "mole fractions");
+        Check(FormE4(y.Spacing) == FormE4(x.Spacing), "gap thickness");
+        Check(y.MixMhat == x.MixMhat && y.MixAk == x.MixAk && y.MixBk == x.MixBk &&
+                  y.MixAVisc == x.MixAVisc && y.MixBVisc == x.MixBVisc && y.MixACp == x.MixACp &&
+                  y.MixBCp == x.MixBCp,
+              "mixture values");
+    }
+    Check(b.UDGasName == a.UDGasName, "user-defined gas name");
+    Check(b.Gases == a.Gases, "gas table");
+    Check(b.prefs() == a.prefs(), "preferences");
+}
+
+// `sys` is a system as the editor holds it after a read; it is written and
+// loaded again over itself, as Save then Load do.
+inline void CheckWritesBack(const LayerSystem& sys) {
+    Check(SystemWriteProblem(sys).empty(), "what was read cannot be saved");
+    CheckSystemGapsFinite(sys);
+    for (int dialect : {1, 2}) {
+        const std::string written = SystemFileText(sys, dialect);
+        const SystemFileResult again = ParseSystemFile(written, "fuzz.ZEL", sys);
+        Check(again.ok, "a written file does not load");
+        CheckSurvives(sys, again.system, dialect);
+        CheckSystemGapsFinite(again.system);
+        const std::string rewritten = SystemFileText(again.system, dialect);
+        const SystemFileResult third = ParseSystemFile(rewritten, "fuzz.ZEL", again.system);
+        Check(third.ok && SystemFileText(third.system, dialect) == rewritten,
+              "the file changes after the second load");
+    }
+}
+
+} // namespace zid::fuzz

@@ -1,0 +1,26 @@
+// Reads any bytes as a system file; whatever loads must hold finite gas
+// mixtures, write back in both dialects, load again, and keep what was read
+// (up to the rounding of the file's number forms and the documented trimming
+// of names).
+#include "fuzzcheck.h"
+
+#include <cstdint>
+#include <string>
+
+using namespace zid;
+using namespace zid::fuzz;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const LayerSystem held = StartUpSystem();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const SystemFileResult first = ParseSystemFile(text, "fuzz.ZEL", held);
+    if (!first.ok) {
+        Check(!first.error.empty(), "a refused file gives no message");
+        Check(first.system == LayerSystem{}, "a refused file gives a system");
+        return 0;
+    }
+    Check(first.system.LayerCount >= 1 && first.system.LayerCount <= MaxLayers, "layer count");
+    Check(first.system.prefs() == held.prefs(), "a system file changed the preferences");
+    CheckWritesBack(first.system);
+    return 0;
+}
