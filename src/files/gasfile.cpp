@@ -42,6 +42,20 @@ GasProblem Unusable(const GasProps& g) {
     const MixtureStatus st = ComputeGapMixture(pure, table);
     if (st != MixtureStatus::Ok)
         return {2, "the gas's values give no usable mixture properties: " + MixtureStatusText(st)};
+    // Per kilogram, a gas of a tiny molecular mass can give coefficients
+    // beyond what a system file holds; the pair to blame is named.
+    const struct {
+        double value;
+        int line;
+        const char* what;
+    } mixed[] = {{pure.MixACp, 3, "specific heat a"}, {pure.MixBCp, 4, "specific heat b"},
+                 {pure.MixAk, 5, "conductivity a"},   {pure.MixBk, 6, "conductivity b"},
+                 {pure.MixAVisc, 7, "viscosity a"},   {pure.MixBVisc, 8, "viscosity b"}};
+    for (const auto& m : mixed)
+        if (!WithinFileRange(m.value))
+            return {m.line, "with the molecular mass of " + GeneralNumber(g.Mhat) + ", the " +
+                                m.what + " gives a gap coefficient of " + GeneralNumber(m.value) +
+                                ", beyond the -1E+300 to 1E+300 that a system file holds."};
     return {};
 }
 

@@ -138,7 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
         // double at +40 C, where the gap examiner shows it.
         BadGas{"specific heat beyond a double at +40 C",
                Replace({{2, "0.0001"}, {3, "0"}, {4, "5.8e298"}}),
-               "line 2: the gas's values give no usable mixture properties", false}),
+               "line 2: the gas's values give no usable mixture properties", false},
+        // Found by fuzzing: finite everywhere, but per kilogram beyond what a
+        // system file holds, so a system with the gas could not be saved.
+        BadGas{"gap coefficient beyond a system file",
+               Replace({{2, "0.0001"}, {3, "0"}, {4, "5.3e298"}}),
+               "line 4: with the molecular mass of 0.0001, the specific heat b gives a gap "
+               "coefficient of",
+               false}),
     [](const ::testing::TestParamInfo<BadGas>& tp) {
         std::string n = tp.param.what;
         for (char& ch : n)
