@@ -8,6 +8,7 @@
 #include "gui/mainwindow.h"
 #include "model/defaults.h"
 #include "support/scripted_interaction.h"
+#include "support/slurp.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,6 +22,7 @@
 #include <memory>
 
 using namespace zid;
+using zid::test::Slurp;
 
 namespace {
 
@@ -43,12 +45,6 @@ test::ScriptedInteraction::DialogStep Name(const QString& name) {
         d.findChild<QPushButton*>("OKButton")->click();
         QCOMPARE(d.result(), int(QDialog::Accepted));
     };
-}
-
-std::string Slurp(const QString& path) {
-    std::string error;
-    auto text = ReadWholeFile(path.toStdString(), error);
-    return text ? *text : "<" + error + ">";
 }
 
 const QString EspRQuestion = "ESP-r output format has been selected - continue Save operation?";

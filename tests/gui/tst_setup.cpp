@@ -11,6 +11,7 @@
 #include "gui/mainwindow.h"
 #include "model/scrap.h"
 #include "support/scripted_interaction.h"
+#include "support/slurp.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include <memory>
 
 using namespace zid;
+using zid::test::Slurp;
 
 namespace {
 
@@ -53,12 +55,6 @@ void Grab(QWidget& w) {
     const QByteArray folder = qgetenv("ZIDODEZ_SCREENSHOT_DIR");
     if (!folder.isEmpty())
         w.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(w.objectName() + ".png"));
-}
-
-std::string Slurp(const QString& path) {
-    std::string error;
-    auto text = ReadWholeFile(path.toStdString(), error);
-    return text ? *text : "<" + error + ">";
 }
 
 const QString Sample = ZIDODEZ_SAMPLE_DATA;

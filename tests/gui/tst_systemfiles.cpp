@@ -7,6 +7,7 @@
 #include "gui/mainwindow.h"
 #include "model/defaults.h"
 #include "support/scripted_interaction.h"
+#include "support/slurp.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,6 +25,7 @@
 #include <memory>
 
 using namespace zid;
+using zid::test::Slurp;
 namespace fs = std::filesystem;
 
 namespace {
@@ -53,12 +55,6 @@ void PressButton(QDialog& d, const char* button) {
     auto* b = d.findChild<QPushButton*>(button);
     QVERIFY(b);
     b->click();
-}
-
-std::string Slurp(const QString& path) {
-    std::string error;
-    auto text = ReadWholeFile(path.toStdString(), error);
-    return text ? *text : "<" + error + ">";
 }
 
 } // namespace
